@@ -1,0 +1,39 @@
+# GoogleTest: Debian's prebuilt library on Linux; built from Debian's sources
+# (/usr/src/googletest) when cross-building for Windows.
+if(CMAKE_CROSSCOMPILING)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  set(JRQ_GTEST_LIBS GTest::gtest GTest::gtest_main)
+  if(NOT TARGET GTest::gtest)
+    add_library(GTest::gtest ALIAS gtest)
+    add_library(GTest::gtest_main ALIAS gtest_main)
+  endif()
+else()
+  find_package(GTest REQUIRED)
+  set(JRQ_GTEST_LIBS GTest::gtest GTest::gtest_main)
+endif()
+include(GoogleTest)
+
+# Names the tests of this build apart when several builds are run together.
+set(JRQ_TEST_PREFIX "" CACHE STRING "Prefix of every test name of this build")
+
+# jrq_add_test(<target> SOURCES <files...> LIBRARIES <libs...>)
+# One test executable. On Linux each test case becomes its own CTest entry; under wine the
+# executable runs as one entry (discovering cases would start wine once per case).
+function(jrq_add_test target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES} ${JRQ_GTEST_LIBS})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  if(CMAKE_CROSSCOMPILING)
+    add_test(NAME ${JRQ_TEST_PREFIX}${target} COMMAND ${target})
+    set_tests_properties(${JRQ_TEST_PREFIX}${target} PROPERTIES
+      ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix;WINEDEBUG=-all"
+      RESOURCE_LOCK wine_registry  # the suites share the registry of one prefix
+      TIMEOUT 600)
+  else()
+    gtest_discover_tests(${target} TEST_PREFIX ${JRQ_TEST_PREFIX} DISCOVERY_MODE PRE_TEST)
+  endif()
+endfunction()

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian 12 machine, builds everything for Linux (also with
+# AddressSanitizer and UndefinedBehaviorSanitizer) and for 32-bit Windows, and runs every
+# test: the Windows tests under wine. The last lines are CTest's summary of all three.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+jobs=$(nproc)
+
+step() { printf '\n==== %s\n' "$*"; }
+
+step "Installing packages"
+bash scripts/install-deps.sh
+
+step "Linux build"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DJRQ_TEST_PREFIX=linux. >/dev/null
+cmake --build build -j "$jobs"
+
+step "Linux build with sanitizers"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJRQ_SANITIZE=ON \
+  -DJRQ_TEST_PREFIX=asan. >/dev/null
+cmake --build build-asan -j "$jobs"
+
+step "Windows (32-bit) cross-build"
+cmake -S . -B build-win32 -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DJRQ_TEST_PREFIX=win32. >/dev/null
+cmake --build build-win32 -j "$jobs"
+
+step "Preparing the wine prefix"
+export WINEDEBUG=-all
+WINEPREFIX="$root/build-win32/wineprefix" wineboot --init >/dev/null 2>&1 || true
+WINEPREFIX="$root/build-win32/wineprefix" wineserver --wait || true
+
+step "Running every test"
+# One CTest run over the three builds, so that its summary covers them all.
+mkdir -p build-all
+cat > build-all/CTestTestfile.cmake <<CTEST
+subdirs("$root/build" "$root/build-asan" "$root/build-win32")
+CTEST
+status=0
+ctest --test-dir build-all -j "$jobs" --output-on-failure --timeout 600 || status=$?
+WINEPREFIX="$root/build-win32/wineprefix" wineserver -k 2>/dev/null || true
+exit $status
