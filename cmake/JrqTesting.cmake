@@ -30,7 +30,8 @@ function(jrq_add_test target)
   if(CMAKE_CROSSCOMPILING)
     add_test(NAME ${JRQ_TEST_PREFIX}${target} COMMAND ${target})
     set_tests_properties(${JRQ_TEST_PREFIX}${target} PROPERTIES
-      ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix;WINEDEBUG=-all"
+      # A throwaway prefix per build; mono and gecko are not needed by any test.
+      ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml="
       RESOURCE_LOCK wine_registry  # the suites share the registry of one prefix
       TIMEOUT 600)
   else()

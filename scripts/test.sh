@@ -28,7 +28,7 @@ cmake --build build-win32 -j "$jobs"
 
 step "Preparing the wine prefix"
 export WINEDEBUG=-all
-WINEPREFIX="$root/build-win32/wineprefix" wineboot --init >/dev/null 2>&1 || true
+WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$root/build-win32/wineprefix" wineboot --init >/dev/null 2>&1 || true
 WINEPREFIX="$root/build-win32/wineprefix" wineserver --wait || true
 
 step "Running every test"

@@ -10,8 +10,19 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 namespace jrq {
+namespace {
+// Without a settings store nothing here can work; treat it like any failed allocation,
+// which makes the entry point answer null.
+std::unique_ptr<SettingsStore> requireStore(std::unique_ptr<SettingsStore> store)
+{
+    if (!store)
+        throw std::bad_alloc();
+    return store;
+}
+}  // namespace
 
 CPresetSystemEffect::CPresetSystemEffect(vst2::HostCallback host,
                                          const PresetSystemDescription& description)
@@ -21,7 +32,7 @@ CPresetSystemEffect::CPresetSystemEffect(vst2::HostCallback host,
       fillFactoryPrograms(description.fillFactoryPrograms),
       effectName(description.effectName ? description.effectName : ""),
       productString(description.productString ? description.productString : ""),
-      store(SettingsStore::forCurrentUser()),
+      store(requireStore(SettingsStore::forCurrentUser())),
       bank(description.numPrograms, description.numParams),
       chunk(layout.chunkSize()),
       operations(*this, *store, description.presetKeyPath)

@@ -64,12 +64,12 @@ TEST_F(Records, ForeignOrShortRecordsChangeNothing)
     storeWord(otherPlugin.data(), 0x4A714F32);  // JRQ Orvalon2's ID
     auto shortRecord = makePresetRecord(false, false);
     shortRecord.pop_back();
-    const auto bankTyped = makePresetRecord(false, false, kBankRecordType);
-    const std::vector<std::byte> zeros(makePresetRecord(false, false).size());
+    auto bankTyped = makePresetRecord(false, false, kBankRecordType);
+    std::vector<std::byte> zeros(makePresetRecord(false, false).size());
 
     const auto before = operations().fillBankRecord();
-    for (const auto& record : {otherPlugin, shortRecord, bankTyped, zeros})
-        EXPECT_FALSE(operations().applyPresetRecord(record, false));
+    for (const auto* record : {&otherPlugin, &shortRecord, &bankTyped, &zeros})
+        EXPECT_FALSE(operations().applyPresetRecord(*record, false));
     EXPECT_EQ(operations().fillBankRecord(), before);
 }
 

@@ -1,0 +1,28 @@
+# cmake -DTOOL=<nm or objdump> -DMODULE=<plug-in file> -DKIND=<elf|pe> -P CheckExports.cmake
+# Fails unless the module exports exactly the two entry names VSTPluginMain and main.
+execute_process(COMMAND ${TOOL} ${ARGS} ${MODULE} OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "${TOOL} could not read ${MODULE}")
+endif()
+if(KIND STREQUAL "pe")
+  # objdump -p lists the export table as "[ordinal] name" rows.
+  string(REGEX MATCHALL "\\[ *[0-9]+\\] +[A-Za-z_][A-Za-z0-9_@]*" rows "${listing}")
+  set(names "")
+  foreach(row ${rows})
+    string(REGEX REPLACE "\\[ *[0-9]+\\] +" "" name "${row}")
+    list(APPEND names ${name})
+  endforeach()
+else()
+  # nm -D --defined-only lists "address type name"; keep the text symbols.
+  string(REGEX MATCHALL "[0-9a-f]+ T [A-Za-z_][A-Za-z0-9_]*" rows "${listing}")
+  set(names "")
+  foreach(row ${rows})
+    string(REGEX REPLACE "^[0-9a-f]+ T " "" name "${row}")
+    list(APPEND names ${name})
+  endforeach()
+endif()
+list(SORT names)
+if(NOT names STREQUAL "VSTPluginMain;main")
+  message(FATAL_ERROR "${MODULE} exports '${names}', expected exactly 'VSTPluginMain;main'")
+endif()
+message(STATUS "${MODULE} exports ${names}")
