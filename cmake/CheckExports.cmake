@@ -5,7 +5,15 @@ if(failed)
   message(FATAL_ERROR "${TOOL} could not read ${MODULE}")
 endif()
 if(KIND STREQUAL "pe")
-  # objdump -p lists the export table as "[ordinal] name" rows.
+  # objdump -p lists the export names as "[index] name" rows below this heading, up to the
+  # next empty line.
+  string(FIND "${listing}" "[Ordinal/Name Pointer] Table" start)
+  if(start EQUAL -1)
+    message(FATAL_ERROR "${MODULE} has no export table")
+  endif()
+  string(SUBSTRING "${listing}" ${start} -1 listing)
+  string(FIND "${listing}" "\n\n" end)
+  string(SUBSTRING "${listing}" 0 ${end} listing)
   string(REGEX MATCHALL "\\[ *[0-9]+\\] +[A-Za-z_][A-Za-z0-9_@]*" rows "${listing}")
   set(names "")
   foreach(row ${rows})
