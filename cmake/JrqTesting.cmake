@@ -19,11 +19,17 @@ include(GoogleTest)
 # Names the tests of this build apart when several builds are run together.
 set(JRQ_TEST_PREFIX "" CACHE STRING "Prefix of every test name of this build")
 
-# jrq_add_test(<target> SOURCES <files...> LIBRARIES <libs...>)
+# jrq_add_test(<target> SOURCES <files...> LIBRARIES <libs...> [HOSTS_FOREIGN_PLUGINS])
 # One test executable. On Linux each test case becomes its own CTest entry; under wine the
 # executable runs as one entry (discovering cases would start wine once per case).
 function(jrq_add_test target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "HOSTS_FOREIGN_PLUGINS" "" "SOURCES;LIBRARIES" ${ARGN})
+  # Plug-ins that are not ours (Debian's LSP plug-ins) keep memory until the process ends,
+  # which LeakSanitizer reports; the sanitizers' other checks stay on for those tests.
+  set(environment "")
+  if(JRQ_SANITIZE AND ARG_HOSTS_FOREIGN_PLUGINS)
+    set(environment ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  endif()
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES} ${JRQ_GTEST_LIBS})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -35,6 +41,7 @@ function(jrq_add_test target)
       RESOURCE_LOCK wine_registry  # the suites share the registry of one prefix
       TIMEOUT 600)
   else()
-    gtest_discover_tests(${target} TEST_PREFIX ${JRQ_TEST_PREFIX} DISCOVERY_MODE PRE_TEST)
+    gtest_discover_tests(${target} TEST_PREFIX ${JRQ_TEST_PREFIX} DISCOVERY_MODE PRE_TEST
+                         PROPERTIES ${environment})
   endif()
 endfunction()
