@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds everything for Linux (also with
 # AddressSanitizer and UndefinedBehaviorSanitizer) and for 32-bit Windows, and runs every
-# test: the Windows tests under wine. The last lines are CTest's summary of all three.
+# test: the Windows tests under wine. The last lines are CTest's summary of them all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -18,8 +18,13 @@ cmake --build build -j "$jobs"
 
 step "Linux build with sanitizers"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJRQ_SANITIZE=ON \
-  -DJRQ_TEST_PREFIX=asan. >/dev/null
+  -DJRQ_BUILD_BENCHMARKS=OFF -DJRQ_TEST_PREFIX=asan. >/dev/null
 cmake --build build-asan -j "$jobs"
+
+step "Linux build of the concurrency tests with ThreadSanitizer"
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJRQ_TSAN=ON \
+  -DJRQ_BUILD_BENCHMARKS=OFF -DJRQ_TEST_PREFIX=tsan. >/dev/null
+cmake --build build-tsan -j "$jobs" --target orvalon_concurrency_tests
 
 step "Windows (32-bit) cross-build"
 cmake -S . -B build-win32 -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -32,10 +37,10 @@ WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$root/build-win32/wineprefix" win
 WINEPREFIX="$root/build-win32/wineprefix" wineserver --wait || true
 
 step "Running every test"
-# One CTest run over the three builds, so that its summary covers them all.
+# One CTest run over the four builds, so that its summary covers them all.
 mkdir -p build-all
 cat > build-all/CTestTestfile.cmake <<CTEST
-subdirs("$root/build" "$root/build-asan" "$root/build-win32")
+subdirs("$root/build" "$root/build-asan" "$root/build-tsan" "$root/build-win32")
 CTEST
 status=0
 ctest --test-dir build-all -j "$jobs" --output-on-failure --timeout 600 || status=$?

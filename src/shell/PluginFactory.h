@@ -1,6 +1,7 @@
-// How a plug-in module creates its effect. Each module names its engine class once:
+// How a plug-in module creates its effect. Each module names its engine class once, with
+// whatever the engine's constructor takes after the host callback:
 //
-//     JRQ_DECLARE_EFFECT(jrq::Orvalon)
+//     JRQ_DECLARE_EFFECT(jrq::Orvalon, jrq::kOrvalonVersion2)
 //
 // and the shared entry point (VSTPluginMain / main) does the rest.
 #pragma once
@@ -17,14 +18,14 @@ bool hostIsAnswering(vst2::HostCallback host);
 // Creates the module's effect, or null. Defined by JRQ_DECLARE_EFFECT.
 AudioEffect* createEffectInstance(vst2::HostCallback host);
 
-template <class Engine>
-AudioEffect* makeEffect(vst2::HostCallback host) noexcept
+template <class Engine, typename... Arguments>
+AudioEffect* makeEffect(vst2::HostCallback host, const Arguments&... arguments) noexcept
 {
     if (!hostIsAnswering(host))
         return nullptr;
     try {
         // A constructor that throws releases the memory before we get here.
-        return new Engine(host);
+        return new Engine(host, arguments...);
     } catch (...) {
         return nullptr;
     }
@@ -35,10 +36,10 @@ AudioEffect* makeEffect(vst2::HostCallback host) noexcept
 void* pluginModuleHandle();
 void setPluginModuleHandle(void* handle);
 
-}  // namespace jrq
+} // namespace jrq
 
-#define JRQ_DECLARE_EFFECT(EngineClass)                                                    \
-    jrq::AudioEffect* jrq::createEffectInstance(vst2::HostCallback host)                   \
-    {                                                                                      \
-        return jrq::makeEffect<EngineClass>(host);                                         \
+#define JRQ_DECLARE_EFFECT(EngineClass, ...)                                                       \
+    jrq::AudioEffect* jrq::createEffectInstance(vst2::HostCallback host)                           \
+    {                                                                                              \
+        return jrq::makeEffect<EngineClass>(host __VA_OPT__(, ) __VA_ARGS__);                      \
     }

@@ -1,0 +1,103 @@
+// Realtime factor of every Orvalon kernel at 44.1 kHz stereo with metering on: seconds of
+// audio processed per second of CPU, reported as the "realtime" counter.
+#include "engines/orvalon/Orvalon.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <vector>
+
+namespace {
+
+using jrq::OrvalonParam;
+
+intptr_t VST_CALLBACK quietHost(vst2::AEffect*, int32_t opcode, int32_t, intptr_t, void*, float)
+{
+    return opcode == vst2::audioMasterVersion ? 2400 : 0;
+}
+
+struct Configuration {
+    float process, monoStereo, link, mode, fat, brickwall, autoRelease;
+};
+
+// Arguments: kernel (0 pass-through, 1 linked, 2 unlinked, 3 one channel), bands (1 or 3),
+// FAT (0 or 1), signal (0 noise, 1 silence).
+Configuration configurationOf(const benchmark::State& state)
+{
+    const auto kernel = state.range(0);
+    return {kernel == 0 ? 0.0f : 1.0f,
+            kernel == 3 ? 0.0f : 1.0f,
+            kernel == 2 ? 0.0f : 1.0f,
+            state.range(1) == 3 ? 1.0f : 0.0f,
+            static_cast<float>(state.range(2)),
+            1.0f,
+            1.0f};
+}
+
+void set(jrq::Orvalon& effect, OrvalonParam param, float value)
+{
+    effect.setParameter(jrq::kOrvalonVersion2.indexOf(param), value);
+}
+
+void OrvalonKernel(benchmark::State& state)
+{
+    // Keep the benchmark's meter preferences out of the user's own settings.
+    const auto settings = std::filesystem::temp_directory_path() / "jrq-bench-settings";
+    setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
+
+    jrq::Orvalon effect(&quietHost, jrq::kOrvalonVersion2);
+    const Configuration c = configurationOf(state);
+    set(effect, OrvalonParam::Process, c.process);
+    set(effect, OrvalonParam::MonoStereo, c.monoStereo);
+    set(effect, OrvalonParam::Link, c.link);
+    set(effect, OrvalonParam::Mode, c.mode);
+    set(effect, OrvalonParam::Fat, c.fat);
+    set(effect, OrvalonParam::Brickwall, c.brickwall);
+    set(effect, OrvalonParam::Auto, c.autoRelease);
+    set(effect, OrvalonParam::Drive, 0.7f);
+    effect.setSampleRate(44100.0f);
+    effect.resume();
+    effect.setMeteringActive(true);
+
+    constexpr int kBlock = 512;
+    std::vector<float> inL(kBlock * 64), inR(kBlock * 64), outL(kBlock), outR(kBlock);
+    if (state.range(3) == 0) {
+        std::mt19937 random(5);
+        std::uniform_real_distribution<float> sample(-0.9f, 0.9f);
+        for (std::size_t i = 0; i < inL.size(); ++i) {
+            inL[i] = sample(random);
+            inR[i] = sample(random);
+        }
+    }
+    std::size_t offset = 0;
+    for (auto _ : state) {
+        float* inputs[2] = {inL.data() + offset, inR.data() + offset};
+        float* outputs[2] = {outL.data(), outR.data()};
+        effect.processReplacing(inputs, outputs, kBlock);
+        benchmark::DoNotOptimize(outL.data());
+        offset = (offset + kBlock) % inL.size();
+    }
+    state.counters["realtime"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * kBlock / 44100.0, benchmark::Counter::kIsRate);
+}
+
+void kernels(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"kernel", "bands", "fat", "silence"});
+    b->Args({0, 1, 0, 0});
+    for (int64_t kernel : {1, 2, 3})
+        for (int64_t bands : {1, 3})
+            for (int64_t fat : {0, 1})
+                b->Args({kernel, bands, fat, 0});
+    // Silence must cost no more than noise (no denormal slowdown).
+    b->Args({2, 3, 1, 1});
+    b->Args({1, 1, 0, 1});
+}
+
+} // namespace
+
+BENCHMARK(OrvalonKernel)->Apply(kernels);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,50 @@
+#include "engines/orvalon/DynamicsTimes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace jrq {
+namespace {
+
+// Coefficient of a one-pole step that covers 95% of the way in the given number of samples.
+double coefficientFor(double samples)
+{
+    return 1.0 - std::pow(0.05, 1.0 / samples);
+}
+
+int windowLength(double samples, int maxWindow)
+{
+    return std::clamp(static_cast<int>(std::trunc(samples)), 0, maxWindow);
+}
+
+} // namespace
+
+DynamicsTimes DynamicsTimes::compute(const OrvalonSettings& s, double kernelRate, int maxWindow)
+{
+    const double speed = s.speed;
+    const double release = s.releaseValue;
+    const double longOn = s.longOn ? 1.0 : 0.0;
+    const double perMs = 0.001 * kernelRate;
+
+    DynamicsTimes t;
+    t.autoScale = 0.5 * std::pow(std::pow(16.0, release) * (15.0 * longOn + 1.0), 0.25);
+
+    // 0.075 ms to 1.2 ms, and 0.225 ms to 1.2 ms for the final limiter.
+    t.window = windowLength(std::pow(16.0, speed) * 0.075 * perMs, maxWindow);
+    t.attackCoef = coefficientFor(t.window);
+    t.finalWindow = windowLength((std::pow(14.0, speed) * 0.075 + 0.15) * perMs, maxWindow);
+    t.finalAttackCoef = coefficientFor(t.finalWindow);
+
+    // Release falls to 5% within 0.65 B ms; Long multiplies B by 17.
+    const double b =
+        std::pow(48.0, speed) * s.releaseFactor * (longOn * (15.0 * longOn + 1.0) + 1.0);
+    t.releaseCoef = coefficientFor(b * 0.65 * perMs);
+    for (int band = 0; band < 3; ++band)
+        t.bandReleaseCoef[band] = coefficientFor(s.relFactor[band] * b * 0.65 * perMs);
+
+    const double e = speed * (0.7139 * longOn * s.releaseFactor * speed + 1.0) * (longOn + 1.0);
+    t.finalReleaseCoef = coefficientFor((std::pow(24.0, e) * 0.65 + 1.35) * perMs);
+    return t;
+}
+
+} // namespace jrq

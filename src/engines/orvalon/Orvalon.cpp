@@ -1,0 +1,266 @@
+#include "engines/orvalon/Orvalon.h"
+
+#include "engines/orvalon/OrvalonMapping.h"
+#include "presets/MeterPreferences.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace jrq {
+namespace {
+
+using P = OrvalonParam;
+namespace map = orvalon_mapping;
+
+PresetSystemDescription presetSystemOf(const OrvalonVersion& version)
+{
+    return {version.uniqueId,           version.numParams,     version.numPrograms,
+            version.bankWideParameters, version.presetKeyPath, version.fillFactoryPrograms,
+            version.effectName,         version.productString};
+}
+
+// Samples beyond this magnitude (some 360 dB above full scale) are held there, so that no
+// filter or envelope can overflow; non-finite samples count as silence.
+constexpr double kLargestSample = 1e18;
+
+template <typename Sample> double sanitised(Sample x)
+{
+    const double value = static_cast<double>(x);
+    return std::isfinite(value) ? std::clamp(value, -kLargestSample, kLargestSample) : 0.0;
+}
+
+} // namespace
+
+Orvalon::Orvalon(vst2::HostCallback host, const OrvalonVersion& description)
+    : CPresetSystemEffect(host, presetSystemOf(description)), version(description),
+      table(description), processor(std::make_unique<OrvalonProcessor>(description))
+{
+    applyMeterPreferences();
+    setUpStereoDescriptor(latencySamples());
+    askHostForLatencyAndBlockSize();
+    // Every instance starts without rate doubling until a program asks for it.
+    values.store(P::Fat, 0.0f);
+    values.markChanged(OrvalonParameterValues::kEverything);
+    loadDefaultsAndFirstProgram();
+    suspend();
+    resume();
+}
+
+Orvalon::~Orvalon()
+{
+    const float preferences[MeterPreferences::kCount] = {
+        values.get(P::VuIntegration), values.get(P::VuReference),   values.get(P::PpmIntegration),
+        values.get(P::PpmReturn),     values.get(P::OverIndicator), values.get(P::KnobMode)};
+    storeMeterPreferences(preferences, true);
+}
+
+void Orvalon::setParameter(int32_t index, float value)
+{
+    if (!std::isfinite(value))
+        return;
+    if (const std::optional<P> meaning = table.meaningOf(index)) {
+        switch (*meaning) {
+        case P::MeterDelay:
+            values.set(P::MeterDelay, map::meterDelayValue(value));
+            break;
+        case P::OverIndicator:
+            values.set(P::OverIndicator, map::overIndicatorValue(value));
+            break;
+        case P::FineTune:
+            applyFineTune(value);
+            break;
+        case P::ChannelSelector:
+            applyChannelSelector(value);
+            break;
+        default:
+            values.set(*meaning, value);
+            break;
+        }
+    }
+    parameterApplied(index, value);
+}
+
+// The gain parameters take their range from FineTune, so each is applied again, in this
+// order, through the full path (bank and editor included).
+void Orvalon::applyFineTune(float value)
+{
+    values.set(P::FineTune, value);
+    for (P gain : {P::Ceiling, P::Drive, P::HighAdjust, P::LowAdjust, P::Output})
+        setParameter(version.indexOf(gain), values.get(gain));
+}
+
+// Mono, L, R or Stereo in one control. Moving it to another position restarts the signal
+// path; the two parameters it stands for are written without any notification, since the
+// editor reports them to the host itself.
+void Orvalon::applyChannelSelector(float value)
+{
+    const float previous = values.get(P::ChannelSelector);
+    if (std::trunc(100.0 * value) != std::trunc(100.0 * previous))
+        values.markChanged(OrvalonParameterValues::bit(P::ChannelSelector));
+    values.store(P::ChannelSelector, value);
+    const map::ChannelMode mode = map::channelModeOf(value);
+    values.store(P::MonoStereo, mode.monoStereo);
+    values.store(P::LeftRight, mode.leftRight);
+}
+
+float Orvalon::selectorPosition() const
+{
+    return map::selectorOf(values.get(P::MonoStereo), values.get(P::LeftRight));
+}
+
+float Orvalon::getParameter(int32_t index)
+{
+    if (const std::optional<P> meaning = table.meaningOf(index))
+        return *meaning == P::ChannelSelector ? selectorPosition() : values.get(*meaning);
+    // Reserved slots keep whatever the current program holds for them.
+    if (index >= 0 && index < version.numParams)
+        return programBank().value(getCurrentProgramIndex(), index);
+    return 0.0f;
+}
+
+void Orvalon::getParameterName(int32_t index, char* text)
+{
+    table.name(index, text);
+}
+
+void Orvalon::getParameterLabel(int32_t index, char* text)
+{
+    table.label(index, text);
+}
+
+void Orvalon::getParameterDisplay(int32_t index, char* text)
+{
+    table.display(index, values, sampleRate, text);
+}
+
+bool Orvalon::getParameterProperties(int32_t index, vst2::VstParameterProperties* properties)
+{
+    return table.properties(index, properties);
+}
+
+float Orvalon::displayValue(int32_t index)
+{
+    return table.displayValue(index, values, sampleRate);
+}
+
+int Orvalon::outputRingSize() const
+{
+    return OrvalonProcessor::outputRingSizeFor(version, sampleRate);
+}
+
+int Orvalon::detectorRingSize() const
+{
+    return outputRingSize() / 2;
+}
+
+float Orvalon::latencySamples()
+{
+    return static_cast<float>(outputRingSize() + version.latencyBeyondRing);
+}
+
+float Orvalon::latencyMs()
+{
+    const float rate = (sampleRate >= 20000.0f && sampleRate <= 200000.0f) ? sampleRate : 44100.0f;
+    return latencySamples() * 1000.0f / rate;
+}
+
+float Orvalon::meterLeft()
+{
+    return processor->meterFeeds().meter(0).load(std::memory_order_relaxed);
+}
+
+float Orvalon::meterRight()
+{
+    return processor->meterFeeds().meter(1).load(std::memory_order_relaxed);
+}
+
+bool Orvalon::takeOverLeft()
+{
+    return processor->meterFeeds().overFlag(0).exchange(0) != 0;
+}
+
+bool Orvalon::takeOverRight()
+{
+    return processor->meterFeeds().overFlag(1).exchange(0) != 0;
+}
+
+void Orvalon::setMeteringActive(bool active)
+{
+    processor->meterFeeds().meteringActive.store(active ? 1 : 0, std::memory_order_relaxed);
+}
+
+// The host's rate is kept within 22.05 to 192 kHz; every rate-dependent value, ring and
+// state then starts afresh.
+void Orvalon::resetSignalPath()
+{
+    if (!(sampleRate >= 22050.0f))
+        sampleRate = 22050.0f;
+    sampleRate = std::min(sampleRate, 192000.0f);
+    processor->resetForRate(values, sampleRate);
+    setInitialDelay(static_cast<int32_t>(latencySamples()));
+}
+
+void Orvalon::suspend()
+{
+    resetSignalPath();
+}
+
+void Orvalon::resume()
+{
+    resetSignalPath();
+}
+
+void Orvalon::setSampleRate(float rate)
+{
+    sampleRate = rate;
+    suspend();
+    resume();
+}
+
+template <typename Sample> void Orvalon::process(Sample** inputs, Sample** outputs, int32_t frames)
+{
+    const Sample* inLeft = inputs ? inputs[0] : nullptr;
+    Sample* outLeft = outputs ? outputs[0] : nullptr;
+    if (inLeft && outLeft && frames > 0) {
+        // A second pin that is missing or not connected falls back to the first.
+        const Sample* inRight = inputs[1] && isInputConnected(1) ? inputs[1] : inLeft;
+        Sample* outRight = outputs[1] && isOutputConnected(1) ? outputs[1] : nullptr;
+        for (int32_t done = 0; done < frames;) {
+            const int n =
+                static_cast<int>(std::min<int32_t>(frames - done, OrvalonProcessor::kMaxChunk));
+            processor->applyChanges(values);
+            double* left = processor->input(0);
+            double* right = processor->input(1);
+            for (int i = 0; i < n; ++i) {
+                left[i] = sanitised(inLeft[done + i]);
+                right[i] = sanitised(inRight[done + i]);
+            }
+            processor->runChunk(values, n);
+            const double* resultLeft = processor->output(0);
+            const double* resultRight = processor->output(1);
+            for (int i = 0; i < n; ++i) {
+                if (outRight) {
+                    outLeft[done + i] = static_cast<Sample>(resultLeft[i]);
+                    outRight[done + i] = static_cast<Sample>(resultRight[i]);
+                } else {
+                    // One output only: it ends up with the right channel, written last.
+                    outLeft[done + i] = static_cast<Sample>(resultRight[i]);
+                }
+            }
+            done += n;
+        }
+    }
+    processor->latchOvers();
+}
+
+void Orvalon::processReplacing(float** inputs, float** outputs, int32_t frames)
+{
+    process(inputs, outputs, frames);
+}
+
+void Orvalon::processDoubleReplacing(double** inputs, double** outputs, int32_t frames)
+{
+    process(inputs, outputs, frames);
+}
+
+} // namespace jrq

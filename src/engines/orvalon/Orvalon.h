@@ -1,0 +1,67 @@
+// The Orvalon effect: a stereo look-ahead saturating limiter on the whole signal or on
+// three bands, on the effect chain of the plug-in shell and the preset system. One class
+// serves both versions; the version's description says where they differ.
+//
+// Threads: setParameter may run on any thread. It publishes the normalised value at once
+// and leaves the derived values and any reset to the processing thread, which applies them
+// at the start of its next chunk (or at the next suspend or resume). Meter feeds and over
+// flags are atomics written by the processing thread.
+#pragma once
+
+#include "engines/orvalon/OrvalonParameterTable.h"
+#include "engines/orvalon/OrvalonParameterValues.h"
+#include "engines/orvalon/OrvalonProcessor.h"
+#include "engines/orvalon/OrvalonVersion.h"
+#include "presets/CPresetSystemEffect.h"
+
+#include <memory>
+
+namespace jrq {
+
+class Orvalon : public CPresetSystemEffect {
+public:
+    Orvalon(vst2::HostCallback host, const OrvalonVersion& version);
+    ~Orvalon() override;
+
+    void setParameter(int32_t index, float value) override;
+    float getParameter(int32_t index) override;
+    void getParameterName(int32_t index, char* text) override;
+    void getParameterLabel(int32_t index, char* text) override;
+    void getParameterDisplay(int32_t index, char* text) override;
+    bool getParameterProperties(int32_t index, vst2::VstParameterProperties* properties) override;
+
+    void processReplacing(float** inputs, float** outputs, int32_t frames) override;
+    void processDoubleReplacing(double** inputs, double** outputs, int32_t frames) override;
+    void suspend() override;
+    void resume() override;
+    void setSampleRate(float rate) override;
+
+    // For the editor.
+    float displayValue(int32_t index);
+    float latencySamples();
+    float latencyMs();
+    int outputRingSize() const;
+    int detectorRingSize() const;
+    float meterLeft();
+    float meterRight();
+    // Reads an over flag and clears it in one step, so no over is lost.
+    bool takeOverLeft();
+    bool takeOverRight();
+    void setMeteringActive(bool active);
+
+    const OrvalonVersion& description() const { return version; }
+
+private:
+    template <typename Sample> void process(Sample** inputs, Sample** outputs, int32_t frames);
+    void resetSignalPath();
+    void applyFineTune(float value);
+    void applyChannelSelector(float value);
+    float selectorPosition() const;
+
+    const OrvalonVersion& version;
+    OrvalonParameterTable table;
+    OrvalonParameterValues values;
+    std::unique_ptr<OrvalonProcessor> processor;
+};
+
+} // namespace jrq

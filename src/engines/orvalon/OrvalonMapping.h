@@ -1,0 +1,142 @@
+// The pure mappings from a normalised parameter value v to what it means to the engine.
+// The engine derives its internal values with them, and the display texts and display
+// values use the same functions, so what the host shows is what the kernels run with.
+#pragma once
+
+#include <cmath>
+
+namespace jrq::orvalon_mapping {
+
+// Switches: on when v rounds (half up) to anything but 0.
+inline bool switchOn(float v)
+{
+    return std::trunc(static_cast<double>(v) + 0.5) != 0.0;
+}
+
+// FineTune: n = round(3v) in 0..3 picks the range factor 0.125, 0.25, 0.5 or 1 that
+// narrows the gain parameters for fine adjustment.
+inline double fineFactor(float v)
+{
+    const double n = std::trunc(3.0 * v + 0.5);
+    return std::pow(0.125, 1.0 - n / 3.0);
+}
+
+// A gain symmetric in decibels around v = 0.5: (base^2k)^v / base^k, that is
+// base^(k(2v - 1)). Base 16 spans +-24k dB, base 4 spans +-12k dB.
+inline double symmetricGain(float v, double base, double k)
+{
+    return std::pow(std::pow(base * base, k), static_cast<double>(v)) / std::pow(base, k);
+}
+
+inline double driveGain(float v, double fine)
+{
+    return symmetricGain(v, 16.0, fine);
+}
+inline double adjustGain(float v, double fine)
+{
+    return symmetricGain(v, 4.0, fine);
+}
+// Ceiling and Output narrow by the square root of the range factor only.
+inline double levelGain(float v, double fine)
+{
+    return symmetricGain(v, 4.0, std::sqrt(fine));
+}
+
+// Decibels shown for those gains: (v - 0.5) * span * factor.
+inline double driveDecibels(float v, double fine)
+{
+    return (v - 0.5) * 48.0 * fine;
+}
+inline double adjustDecibels(float v, double fine)
+{
+    return (v - 0.5) * 24.0 * fine;
+}
+inline double levelDecibels(float v, double fine)
+{
+    return std::sqrt(fine) * (v - 0.5) * 24.0;
+}
+
+inline double releaseFactor(float v)
+{
+    return 0.25 * std::pow(16.0, static_cast<double>(v));
+}
+inline double highFreqHz(float v)
+{
+    return 1000.0 * std::pow(16.0, static_cast<double>(v));
+}
+inline double lowFreqHz(float v)
+{
+    return 12.5 * std::pow(16.0, static_cast<double>(v));
+}
+
+// Pre, GainRed or Post.
+inline int meterMode(float v)
+{
+    const double mode = std::trunc(3.0 * v);
+    return mode < 1.0 ? 0 : (mode < 2.0 ? 1 : 2);
+}
+
+// The reserved slot 23 keeps a coarse version of its value: 0 below 0.06125, 0.125 below
+// 0.125, otherwise the value itself.
+inline float meterDelayValue(float v)
+{
+    return v < 0.06125f ? 0.0f : (v < 0.125f ? 0.125f : v);
+}
+inline double meterDelayDisplay(float stored)
+{
+    return stored == 0.0f ? -1.0 : (stored - 0.125) * 1000.0 / 0.875;
+}
+
+inline double vuIntegrationMs(float v)
+{
+    return 30.0 * std::pow(100.0, static_cast<double>(v));
+}
+inline double vuReference(float v)
+{
+    return std::pow(0.06125, 1.0 - v);
+}
+inline double ppmIntegrationMs(float v)
+{
+    return std::pow(101.0, static_cast<double>(v)) - 1.0;
+}
+inline double ppmReturnMs(float v)
+{
+    return 100.0 * std::pow(100.0, static_cast<double>(v));
+}
+
+// OverIndic: n = round(9v) in 0..9 is kept as the float n / 9, and the threshold is
+// 9 * that float + 1. The float's rounding puts the threshold slightly above n + 1 for
+// n = 1..8, which the whole-number over counts then have to pass.
+inline float overIndicatorValue(float v)
+{
+    const double n = std::trunc(9.0 * v + 0.5);
+    return static_cast<float>(n / 9.0);
+}
+inline double overThreshold(float storedValue)
+{
+    return 9.0 * storedValue + 1.0;
+}
+
+// The four positions of the channel selector: Mono, L, R, Stereo.
+struct ChannelMode {
+    float monoStereo;
+    float leftRight;
+};
+inline ChannelMode channelModeOf(float selector)
+{
+    if (selector < 0.25f)
+        return {0.0f, 0.0f};
+    if (selector < 0.5f)
+        return {0.0f, 0.5f};
+    if (selector < 0.75f)
+        return {0.0f, 1.0f};
+    return {1.0f, 0.0f};
+}
+inline float selectorOf(float monoStereo, float leftRight)
+{
+    if (leftRight < 0.333f)
+        return monoStereo >= 0.5f ? 1.0f : 0.0f;
+    return leftRight < 0.66f ? 0.333f : 0.667f;
+}
+
+} // namespace jrq::orvalon_mapping
