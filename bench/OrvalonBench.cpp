@@ -23,17 +23,14 @@ struct Configuration {
 };
 
 // Arguments: kernel (0 pass-through, 1 linked, 2 unlinked, 3 one channel), bands (1 or 3),
-// FAT (0 or 1), signal (0 noise, 1 silence).
+// FAT (0 or 1), signal (0 noise, 1 silence), Auto release (0 or 1).
 Configuration configurationOf(const benchmark::State& state)
 {
     const auto kernel = state.range(0);
-    return {kernel == 0 ? 0.0f : 1.0f,
-            kernel == 3 ? 0.0f : 1.0f,
-            kernel == 2 ? 0.0f : 1.0f,
-            state.range(1) == 3 ? 1.0f : 0.0f,
-            static_cast<float>(state.range(2)),
-            1.0f,
-            1.0f};
+    return {kernel == 0 ? 0.0f : 1.0f,          kernel == 3 ? 0.0f : 1.0f,
+            kernel == 2 ? 0.0f : 1.0f,          state.range(1) == 3 ? 1.0f : 0.0f,
+            static_cast<float>(state.range(2)), 1.0f,
+            static_cast<float>(state.range(4))};
 }
 
 void set(jrq::Orvalon& effect, OrvalonParam param, float value)
@@ -85,15 +82,16 @@ void OrvalonKernel(benchmark::State& state)
 
 void kernels(benchmark::internal::Benchmark* b)
 {
-    b->ArgNames({"kernel", "bands", "fat", "silence"});
-    b->Args({0, 1, 0, 0});
+    b->ArgNames({"kernel", "bands", "fat", "silence", "auto"});
+    b->Args({0, 1, 0, 0, 0});
     for (int64_t kernel : {1, 2, 3})
         for (int64_t bands : {1, 3})
             for (int64_t fat : {0, 1})
-                b->Args({kernel, bands, fat, 0});
+                for (int64_t autoRelease : {0, 1})
+                    b->Args({kernel, bands, fat, 0, autoRelease});
     // Silence must cost no more than noise (no denormal slowdown).
-    b->Args({2, 3, 1, 1});
-    b->Args({1, 1, 0, 1});
+    b->Args({2, 3, 1, 1, 1});
+    b->Args({1, 1, 0, 1, 0});
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// One look-ahead level detector: a sliding maximum over the coming samples, and an
+// One look-ahead level detector: a sliding maximum over the coming samples (kept in a ring
+// its owner provides, so the detector itself is small enough to copy into a hot loop), and an
 // envelope that rises toward it with the attack coefficient and falls with the release
 // coefficient. With Auto on, the release is scaled by how the level moves: two smoothers
 // (fast and slow) compare the short-term level with the longer-term one, so transients
@@ -7,8 +8,6 @@
 
 #include "dsp/CBiquad.h"
 #include "dsp/SlidingMaximum.h"
-
-#include <array>
 
 namespace jrq {
 
@@ -43,26 +42,26 @@ public:
         slow.clear();
     }
 
-    void clearPeaks() { peaks.fill(0.0); }
-
-    // One sample: level enters the window at writePos; the window's maximum, read at
-    // readPos, drives the envelope. Returns the new envelope.
-    double step(double level, unsigned writePos, unsigned readPos, unsigned mask, double d,
-                double attack, double release, bool autoOn, const AutoReleaseShape& shape)
+    // One sample: level enters the window (the ring of peaks) at writePos; the window's
+    // maximum, read at readPos, drives the envelope. Returns the new envelope.
+    double step(double* peaks, double level, unsigned writePos, unsigned readPos, unsigned mask,
+                double d, double attack, double release, bool autoOn, const AutoReleaseShape& shape)
     {
-        const double n =
-            takeWindowMaximum(peaks.data(), mask, writePos, readPos, level) + 0.0009766 + d;
+        const double n = takeWindowMaximum(peaks, mask, writePos, readPos, level) + 0.0009766 + d;
         const double fastN = fast.tick(n);
         const double slowN = slow.tick(n);
-        if (n > envelope) {
-            envelope += (n - envelope) * attack;
-        } else if (autoOn) {
-            const double x = shape.a * fastN / (slowN + 1e-6);
-            const double y = shape.b * x / (x + 1.0) + shape.c;
-            envelope += (n - envelope) * release * y * shape.m;
-        } else {
-            envelope += (n - envelope) * release;
+        // Both directions are computed and one is selected, rather than branched on: the
+        // direction changes unpredictably from sample to sample.
+        double falling = release;
+        if (autoOn) {
+            // With X = a fast / (slow + 1e-6): b X / (X + 1) = b a fast / (a fast + slow + 1e-6),
+            // one division instead of two.
+            const double scaledFast = shape.a * fastN;
+            const double y = shape.b * scaledFast / (scaledFast + slowN + 1e-6) + shape.c;
+            falling = release * y * shape.m;
         }
+        const double coefficient = n > envelope ? attack : falling;
+        envelope += (n - envelope) * coefficient;
         return envelope;
     }
 
@@ -77,7 +76,6 @@ public:
     double envelopeValue() const { return envelope; }
 
 private:
-    std::array<double, 1024> peaks{};
     double envelope = kResetEnvelope;
     CBiquad fast;
     CBiquad slow;

@@ -91,7 +91,11 @@ template <OrvalonProcessor::Layout layout, bool threeBand> void OrvalonProcessor
     const double release = times.releaseCoef;
     const AutoReleaseShape linkedShape{0.18, 3.0, 0.1, 1.4 * times.autoScale};
 
+    // The recursive state lives in locals for the loop, so that the compiler can keep it in
+    // registers instead of reloading it after every store into a ring.
     AntiDenormal ad = antiDenormal;
+    std::array<BandSplitter, 2> split = splitters;
+    std::array<std::array<LevelDetector, 4>, 2> det = detectors;
     unsigned owp = outputWritePos;
     unsigned orp = outputReadPos;
     unsigned dwp = detectorWritePos;
@@ -101,23 +105,27 @@ template <OrvalonProcessor::Layout layout, bool threeBand> void OrvalonProcessor
     const unsigned dm = detectorMask;
 
     // Single-band detector: gain e = f(drive Q ceilingDrive) / Q.
-    const auto singleBandGain = [&](LevelDetector& detector, double level,
-                                    const AutoReleaseShape& shape, double d) {
-        detector.step(level, dwp, drp, dm, d, attack, release, autoOn, shape);
+    const auto singleBandGain = [&](int c, double level, const AutoReleaseShape& shape, double d) {
+        LevelDetector& detector = det[c][kFullBand];
+        detector.step(peakRings[c][kFullBand].data(), level, dwp, drp, dm, d, attack, release,
+                      autoOn, shape);
         const double q = detector.applyFloor();
         return curve.apply(drive * q * ceilingDrive) / q;
     };
     // Band detector: the band's saturation moves the curve: e = f(drive Q / sat ...) sat / Q.
-    const auto bandGain = [&](LevelDetector& detector, int band, double level,
-                              const AutoReleaseShape& shape, double d) {
-        detector.step(level, dwp, drp, dm, d, attack, times.bandReleaseCoef[band], autoOn, shape);
+    const auto bandGain = [&](int c, int band, double level, const AutoReleaseShape& shape,
+                              double d) {
+        LevelDetector& detector = det[c][band];
+        detector.step(peakRings[c][band].data(), level, dwp, drp, dm, d, attack,
+                      times.bandReleaseCoef[band], autoOn, shape);
         const double q = detector.applyFloor();
         return curve.apply(drive * q * s.satReciprocal[band] * ceilingDrive) * s.satGain[band] / q;
     };
     // Final limiter: no floor; it only ever reduces.
-    const auto finalGain = [&](LevelDetector& detector, double level, double d) {
-        const double q = detector.step(level, dwp, frp, dm, d, times.finalAttackCoef,
-                                       times.finalReleaseCoef, autoOn, kFinalLimiter);
+    const auto finalGain = [&](int c, double level, double d) {
+        const double q = det[c][kFullBand].step(peakRings[c][kFullBand].data(), level, dwp, frp, dm,
+                                                d, times.finalAttackCoef, times.finalReleaseCoef,
+                                                autoOn, kFinalLimiter);
         return q < 1.0 ? 1.0 : 1.0 / q;
     };
 
@@ -132,31 +140,29 @@ template <OrvalonProcessor::Layout layout, bool threeBand> void OrvalonProcessor
         if constexpr (!threeBand) {
             double t[channels];
             for (int c = 0; c < channels; ++c) {
-                const double y = splitters[c].blockDc(filters.dcBlocker, x0[c], d);
+                const double y = split[c].blockDc(filters.dcBlocker, x0[c], d);
                 if constexpr (oneChannel)
                     dryRing[0][owp] = y; // this kernel's dry path is DC-blocked as well
-                const Bands b = splitters[c].split(filters, y, d);
+                const Bands b = split[c].split(filters, y, d);
                 t[c] = y + (lowAdjust - 1.0) * b.low + (highAdjust - 1.0) * b.high;
                 toneRing[c][dwp] = t[c];
             }
             if constexpr (linked) {
                 const double level = std::max(std::abs(t[0]), std::abs(t[1])) * kDetectorBoost;
-                gain[0] = gain[1] = singleBandGain(detectors[0][kFullBand], level, linkedShape, d);
+                gain[0] = gain[1] = singleBandGain(0, level, linkedShape, d);
             } else if constexpr (oneChannel) {
-                gain[0] = singleBandGain(detectors[0][kFullBand], std::abs(t[0]) * kDetectorBoost,
-                                         kSingleBand, d);
+                gain[0] = singleBandGain(0, std::abs(t[0]) * kDetectorBoost, kSingleBand, d);
             } else {
-                gain[0] = singleBandGain(detectors[0][kFullBand], std::abs(t[0]) * kDetectorBoost,
-                                         kSingleBandUnlinkedLeft, d);
-                gain[1] = singleBandGain(detectors[1][kFullBand], std::abs(t[1]) * kDetectorBoost,
-                                         kSingleBand, d);
+                gain[0] =
+                    singleBandGain(0, std::abs(t[0]) * kDetectorBoost, kSingleBandUnlinkedLeft, d);
+                gain[1] = singleBandGain(1, std::abs(t[1]) * kDetectorBoost, kSingleBand, d);
             }
             for (int c = 0; c < channels; ++c)
                 wet[c] = toneRing[c][drp] * gain[c];
         } else {
             for (int c = 0; c < channels; ++c) {
-                const double y = splitters[c].blockDc(filters.dcBlocker, x0[c], d);
-                const Bands b = splitters[c].split(filters, y, d);
+                const double y = split[c].blockDc(filters.dcBlocker, x0[c], d);
+                const Bands b = split[c].split(filters, y, d);
                 bandRing[kLow][c][dwp] = b.low * lowAdjust;
                 bandRing[kMid][c][dwp] = b.mid;
                 bandRing[kHigh][c][dwp] = b.high * highAdjust;
@@ -167,11 +173,10 @@ template <OrvalonProcessor::Layout layout, bool threeBand> void OrvalonProcessor
                     const double level = std::max(std::abs(bandRing[band][0][dwp]),
                                                   std::abs(bandRing[band][1][dwp]));
                     const AutoReleaseShape& shape = band == kHigh ? kLinkedHighBand : kBand;
-                    e[0][band] = e[1][band] = bandGain(detectors[0][band], band, level, shape, d);
+                    e[0][band] = e[1][band] = bandGain(0, band, level, shape, d);
                 } else {
                     for (int c = 0; c < channels; ++c)
-                        e[c][band] = bandGain(detectors[c][band], band,
-                                              std::abs(bandRing[band][c][dwp]), kBand, d);
+                        e[c][band] = bandGain(c, band, std::abs(bandRing[band][c][dwp]), kBand, d);
                 }
             }
             double sum[channels];
@@ -183,11 +188,10 @@ template <OrvalonProcessor::Layout layout, bool threeBand> void OrvalonProcessor
             double limit[channels];
             if constexpr (linked) {
                 const double level = std::max(std::abs(sum[0]), std::abs(sum[1])) * kDetectorBoost;
-                limit[0] = limit[1] = finalGain(detectors[0][kFullBand], level, d);
+                limit[0] = limit[1] = finalGain(0, level, d);
             } else {
                 for (int c = 0; c < channels; ++c)
-                    limit[c] =
-                        finalGain(detectors[c][kFullBand], std::abs(sum[c]) * kDetectorBoost, d);
+                    limit[c] = finalGain(c, std::abs(sum[c]) * kDetectorBoost, d);
             }
             for (int c = 0; c < channels; ++c) {
                 wet[c] = toneRing[c][frp];
@@ -245,6 +249,8 @@ template <OrvalonProcessor::Layout layout, bool threeBand> void OrvalonProcessor
     }
 
     antiDenormal = ad;
+    splitters = split;
+    detectors = det;
     outputWritePos = owp;
     outputReadPos = orp;
     detectorWritePos = dwp;

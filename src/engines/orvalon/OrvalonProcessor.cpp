@@ -116,8 +116,8 @@ void OrvalonProcessor::clearDelayLines()
         toneRing[c].fill(0.0);
         for (auto& band : bandRing)
             band[c].fill(0.0);
-        for (LevelDetector& detector : detectors[c])
-            detector.clearPeaks();
+        for (auto& ring : peakRings[c])
+            ring.fill(0.0);
     }
     meters.clearOverFlags();
 }

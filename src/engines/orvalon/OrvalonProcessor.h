@@ -115,6 +115,8 @@ private:
     // Per channel: low, mid and high band detectors, and the full-band detector that serves
     // the single-band kernels and the final limiter of the three-band kernels.
     std::array<std::array<LevelDetector, 4>, 2> detectors;
+    // Their look-ahead windows.
+    std::array<std::array<std::array<double, kMaxDetectorRing>, 4>, 2> peakRings{};
 
     MeterFeeds meters;
 };
