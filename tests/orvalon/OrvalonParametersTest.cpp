@@ -274,3 +274,27 @@ TEST_F(OrvalonFixture, FineTuneRescalesTheGainParametersAndKeepsTheirValues)
 
 } // namespace
 } // namespace jrq::testing
+
+namespace jrq::testing {
+namespace {
+
+// The six preferences start from their defaults in an empty store and outlive the
+// instance: the next one starts where the last one ended.
+TEST_F(OrvalonFixture, MeterPreferencesComeFromTheStoreAndGoBackToIt)
+{
+    const float defaults[] = {0.5f, 0.41f, 0.5f, 0.5f, 2.0f / 9.0f, 1.0f};
+    for (int32_t slot = 0; slot < 6; ++slot)
+        EXPECT_EQ(effect->getParameter(43 + slot), defaults[slot]) << 43 + slot;
+
+    effect->setParameter(43, 0.25f);
+    effect->setParameter(47, 0.6f); // kept as 5/9
+    effect->setParameter(48, 0.0f);
+    effect.reset(); // written back when the instance goes
+    effect = newEffect();
+    EXPECT_EQ(effect->getParameter(43), 0.25f);
+    EXPECT_EQ(effect->getParameter(47), static_cast<float>(5.0 / 9.0));
+    EXPECT_EQ(effect->getParameter(48), 0.0f);
+}
+
+} // namespace
+} // namespace jrq::testing
