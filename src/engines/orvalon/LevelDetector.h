@@ -1,13 +1,13 @@
-// One look-ahead level detector: a sliding maximum over the coming samples (kept in a ring
-// its owner provides, so the detector itself is small enough to copy into a hot loop), and an
-// envelope that rises toward it with the attack coefficient and falls with the release
-// coefficient. With Auto on, the release is scaled by how the level moves: two smoothers
+// One look-ahead level detector: the maximum over a window of the coming samples (kept in a
+// WindowMaximum its owner provides, so the detector itself is small enough to copy into a
+// hot loop), and an envelope that rises toward it with the attack coefficient and falls with the
+// release coefficient. With Auto on, the release is scaled by how the level moves: two smoothers
 // (fast and slow) compare the short-term level with the longer-term one, so transients
 // recover quickly and sustained material slowly.
 #pragma once
 
 #include "dsp/CBiquad.h"
-#include "dsp/SlidingMaximum.h"
+#include "dsp/WindowMaximum.h"
 
 namespace jrq {
 
@@ -42,12 +42,12 @@ public:
         slow.clear();
     }
 
-    // One sample: level enters the window (the ring of peaks) at writePos; the window's
-    // maximum, read at readPos, drives the envelope. Returns the new envelope.
-    double step(double* peaks, double level, unsigned writePos, unsigned readPos, unsigned mask,
-                double d, double attack, double release, bool autoOn, const AutoReleaseShape& shape)
+    // One sample: level enters the look-ahead window, whose maximum drives the envelope.
+    // Returns the new envelope.
+    double step(WindowMaximum& window, double level, double d, double attack, double release,
+                bool autoOn, const AutoReleaseShape& shape)
     {
-        const double n = takeWindowMaximum(peaks, mask, writePos, readPos, level) + 0.0009766 + d;
+        const double n = window.push(level) + 0.0009766 + d;
         const double fastN = fast.tick(n);
         const double slowN = slow.tick(n);
         // Both directions are computed and one is selected, rather than branched on: the

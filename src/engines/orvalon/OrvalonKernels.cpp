@@ -107,8 +107,7 @@ template <OrvalonProcessor::Layout layout, bool threeBand> void OrvalonProcessor
     // Single-band detector: gain e = f(drive Q ceilingDrive) / Q.
     const auto singleBandGain = [&](int c, double level, const AutoReleaseShape& shape, double d) {
         LevelDetector& detector = det[c][kFullBand];
-        detector.step(peakRings[c][kFullBand].data(), level, dwp, drp, dm, d, attack, release,
-                      autoOn, shape);
+        detector.step(windows[c][kFullBand], level, d, attack, release, autoOn, shape);
         const double q = detector.applyFloor();
         return curve.apply(drive * q * ceilingDrive) / q;
     };
@@ -116,16 +115,16 @@ template <OrvalonProcessor::Layout layout, bool threeBand> void OrvalonProcessor
     const auto bandGain = [&](int c, int band, double level, const AutoReleaseShape& shape,
                               double d) {
         LevelDetector& detector = det[c][band];
-        detector.step(peakRings[c][band].data(), level, dwp, drp, dm, d, attack,
-                      times.bandReleaseCoef[band], autoOn, shape);
+        detector.step(windows[c][band], level, d, attack, times.bandReleaseCoef[band], autoOn,
+                      shape);
         const double q = detector.applyFloor();
         return curve.apply(drive * q * s.satReciprocal[band] * ceilingDrive) * s.satGain[band] / q;
     };
     // Final limiter: no floor; it only ever reduces.
     const auto finalGain = [&](int c, double level, double d) {
-        const double q = det[c][kFullBand].step(peakRings[c][kFullBand].data(), level, dwp, frp, dm,
-                                                d, times.finalAttackCoef, times.finalReleaseCoef,
-                                                autoOn, kFinalLimiter);
+        const double q =
+            det[c][kFullBand].step(windows[c][kFullBand], level, d, times.finalAttackCoef,
+                                   times.finalReleaseCoef, autoOn, kFinalLimiter);
         return q < 1.0 ? 1.0 : 1.0 / q;
     };
 

@@ -102,6 +102,13 @@ void OrvalonProcessor::updateDynamics()
     detectorReadPos = (detectorWritePos - g + s2 - 1) & detectorMask;
     finalReadPos = (detectorWritePos - h + s2 - 1) & detectorMask;
     const unsigned lead = settings.modeValue < 0.5f ? g + 2 : g + h + 3;
+    // The detectors see the g + 1 samples still ahead of the one they set the gain for, and
+    // that one; the full-band detector is the final limiter of the three-band kernels.
+    for (auto& channel : windows) {
+        for (int slot = 0; slot < kFullBand; ++slot)
+            channel[static_cast<std::size_t>(slot)].setLength(times.window + 2);
+        channel[kFullBand].setLength((settings.multiBand ? times.finalWindow : times.window) + 2);
+    }
     outputReadPos = (outputWritePos + lead + s) & outputMask;
 }
 
@@ -116,8 +123,8 @@ void OrvalonProcessor::clearDelayLines()
         toneRing[c].fill(0.0);
         for (auto& band : bandRing)
             band[c].fill(0.0);
-        for (auto& ring : peakRings[c])
-            ring.fill(0.0);
+        for (WindowMaximum& window : windows[c])
+            window.clear();
     }
     meters.clearOverFlags();
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "dsp/AntiDenormal.h"
+#include "dsp/WindowMaximum.h"
 #include "engines/orvalon/BandSplitter.h"
 #include "engines/orvalon/COversampler.h"
 #include "engines/orvalon/DynamicsTimes.h"
@@ -115,8 +116,8 @@ private:
     // Per channel: low, mid and high band detectors, and the full-band detector that serves
     // the single-band kernels and the final limiter of the three-band kernels.
     std::array<std::array<LevelDetector, 4>, 2> detectors;
-    // Their look-ahead windows.
-    std::array<std::array<std::array<double, kMaxDetectorRing>, 4>, 2> peakRings{};
+    // Their look-ahead windows: g + 2 samples, h + 2 for the final limiter.
+    std::array<std::array<WindowMaximum, 4>, 2> windows;
 
     MeterFeeds meters;
 };
