@@ -38,6 +38,22 @@ public:
         return y;
     }
 
+    // Coefficients and history, for loops that run several filters side by side
+    // (BiquadLanes); restore takes back the history only.
+    struct Snapshot {
+        double b0, b1, b2, a1, a2;
+        double x1, x2, y1, y2, offset;
+    };
+    Snapshot snapshot() const { return {b0, b1, b2, a1, a2, x1, x2, y1, y2, offset}; }
+    void restore(const Snapshot& s)
+    {
+        x1 = s.x1;
+        x2 = s.x2;
+        y1 = s.y1;
+        y2 = s.y2;
+        offset = s.offset;
+    }
+
     double sampleRate() const { return rate; }
     double frequency() const { return cutoff; }
     double q() const { return quality; }

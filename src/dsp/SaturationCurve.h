@@ -23,15 +23,16 @@ struct SaturationCurve {
     // with U below 1, get a pole.
     static SaturationCurve fromKnee(float v);
 
-    // f(S) for a level S >= 0; never exceeds 1.
-    double apply(double s) const
+    // f(S) for a level S >= 0; never exceeds 1. V is double, or lanes of doubles (Lanes.h).
+    template <typename V> V apply(V s) const
     {
+        const V one = V{} + 1.0;
         if (kneeRegion == 0) {
             const double k = kneeAmount;
-            return (1.0 - k) * (s < 1.0 ? s : 1.0) + k * (s < 1.0 ? 2.0 * s - s * s : 1.0);
+            return (1.0 - k) * (s < one ? s : one) + k * (s < one ? 2.0 * s - s * s : one);
         }
-        const double bent = bend * s / (s + bend - 1.0);
-        return bent < 1.0 ? 2.0 * bent - bent * bent : 1.0;
+        const V bent = bend * s / (s + bend - 1.0);
+        return bent < one ? 2.0 * bent - bent * bent : one;
     }
 
     // The level S whose f(S) is x, for 0 <= x < 1; x >= 1 is returned as it is, NaN gives 1.

@@ -72,7 +72,7 @@ TEST(BandSplitter, BandsAddUpToTheDcBlockedInput)
             BandSplitter splitter;
             for (int i = 0; i < 20000; ++i) {
                 const double y = splitter.blockDc(c.dcBlocker, sample(random), 1e-16);
-                const Bands b = splitter.split(c, y, 1e-16);
+                const auto b = splitter.split(c, y, 1e-16);
                 ASSERT_NEAR(b.low + b.mid + b.high, y, 1e-12);
                 ASSERT_TRUE(std::isfinite(b.high));
             }
@@ -99,7 +99,7 @@ TEST(BandSplitter, BandsSeparateByFrequency)
     double lowEnergy = 0, highEnergy = 0;
     for (int i = 0; i < 44100; ++i) {
         const double x = std::sin(6.283185307179586 * 10000.0 * i / 44100.0);
-        const Bands b = splitter.split(c, x, 0.0);
+        const auto b = splitter.split(c, x, 0.0);
         if (i > 4410) {
             lowEnergy += b.low * b.low;
             highEnergy += b.high * b.high;

@@ -9,6 +9,11 @@
 //   low = y - HP(y),  high = y - LP(y),  mid = HP(y) - high,  so low + mid + high = y.
 #pragma once
 
+#include "dsp/Lanes.h"
+
+#include <array>
+#include <cstddef>
+
 namespace jrq {
 
 struct DirectFormICoefficients {
@@ -30,15 +35,16 @@ struct BandFilterCoefficients {
     static BandFilterCoefficients design(double kernelRate, double lowFreqHz, double highFreqHz);
 };
 
-struct Bands {
-    double low, mid, high;
+template <typename V> struct Bands {
+    V low, mid, high;
 };
 
-class BandSplitter {
+// The filter states of one channel (V = double) or of two side by side (V = StereoLanes).
+template <typename V> class BandSplitterLanes {
 public:
-    double blockDc(const DirectFormICoefficients& c, double x, double d)
+    V blockDc(const DirectFormICoefficients& c, V x, double d)
     {
-        const double y = c.b0 * x + c.b1 * dcX1 + c.b2 * dcX2 - c.a1 * dcY1 - c.a2 * dcY2 + d;
+        const V y = c.b0 * x + c.b1 * dcX1 + c.b2 * dcX2 - c.a1 * dcY1 - c.a2 * dcY2 + d;
         dcY2 = dcY1;
         dcY1 = y;
         dcX2 = dcX1;
@@ -46,30 +52,58 @@ public:
         return y;
     }
 
-    Bands split(const BandFilterCoefficients& c, double y, double d)
+    Bands<V> split(const BandFilterCoefficients& c, V y, double d)
     {
-        const double highPassed = directFormII(c.lowCrossover, lowW1, lowW2, y, d);
-        const double lowPassed = directFormII(c.highCrossover, highW1, highW2, y, d);
-        const double high = y - lowPassed;
+        const V highPassed = directFormII(c.lowCrossover, lowW1, lowW2, y, d);
+        const V lowPassed = directFormII(c.highCrossover, highW1, highW2, y, d);
+        const V high = y - lowPassed;
         return {y - highPassed, highPassed - high, high};
     }
 
-    void clear() { *this = BandSplitter{}; }
+    void clear() { *this = BandSplitterLanes{}; }
+
+    // Lanes from one-channel splitters, and back.
+    static BandSplitterLanes gather(const BandSplitterLanes<double>* const* channels)
+    {
+        BandSplitterLanes lanes;
+        for (int lane = 0; lane < kLaneCount<V>; ++lane)
+            for (std::size_t f = 0; f < kFields; ++f)
+                setLane(lanes.*fields<V>()[f], lane, channels[lane]->*fields<double>()[f]);
+        return lanes;
+    }
+
+    void scatter(BandSplitterLanes<double>* const* channels) const
+    {
+        for (int lane = 0; lane < kLaneCount<V>; ++lane)
+            for (std::size_t f = 0; f < kFields; ++f)
+                channels[lane]->*fields<double>()[f] = laneOf(this->*fields<V>()[f], lane);
+    }
 
 private:
-    static double directFormII(const DirectFormIICoefficients& c, double& w1, double& w2, double x,
-                               double d)
+    template <typename> friend class BandSplitterLanes;
+
+    static V directFormII(const DirectFormIICoefficients& c, V& w1, V& w2, V x, double d)
     {
-        const double w0 = x - c.a1 * w1 - c.a2 * w2 + d;
-        const double y = c.b0 * (w0 + w2) + c.b1 * w1;
+        const V w0 = x - c.a1 * w1 - c.a2 * w2 + d;
+        const V y = c.b0 * (w0 + w2) + c.b1 * w1;
         w2 = w1;
         w1 = w0;
         return y;
     }
 
-    double dcX1 = 0, dcX2 = 0, dcY1 = 0, dcY2 = 0;
-    double lowW1 = 0, lowW2 = 0;
-    double highW1 = 0, highW2 = 0;
+    static constexpr std::size_t kFields = 8;
+    template <typename W> static constexpr std::array<W BandSplitterLanes<W>::*, kFields> fields()
+    {
+        using S = BandSplitterLanes<W>;
+        return {&S::dcX1,  &S::dcX2,  &S::dcY1,   &S::dcY2,
+                &S::lowW1, &S::lowW2, &S::highW1, &S::highW2};
+    }
+
+    V dcX1{}, dcX2{}, dcY1{}, dcY2{};
+    V lowW1{}, lowW2{};
+    V highW1{}, highW2{};
 };
+
+using BandSplitter = BandSplitterLanes<double>;
 
 } // namespace jrq

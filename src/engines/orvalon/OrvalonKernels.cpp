@@ -13,8 +13,12 @@
 //   the dry input, S - 1 samples after it came in; out = (dry + mix (wet - dry)) output.
 #include "engines/orvalon/OrvalonProcessor.h"
 
+#include "dsp/Lanes.h"
+
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <type_traits>
 
 namespace jrq {
 namespace {
@@ -66,7 +70,11 @@ template <OrvalonProcessor::Layout layout, bool threeBand> void OrvalonProcessor
 {
     constexpr bool oneChannel = layout == Layout::oneChannel;
     constexpr bool linked = layout == Layout::stereoLinked;
-    constexpr int channels = oneChannel ? 1 : 2;
+    // The channel path runs both channels side by side in the stereo kernels; the detectors
+    // too, unless one detector serves both channels (linked).
+    using V = std::conditional_t<oneChannel, double, StereoLanes>;
+    using D = std::conditional_t<linked, double, V>;
+    constexpr int channels = kLaneCount<V>;
 
     // One-channel kernels run the processed input through the left channel's state; the
     // other input is only delayed. Index 0 is the processed input, index 1 the other.
@@ -87,15 +95,33 @@ template <OrvalonProcessor::Layout layout, bool threeBand> void OrvalonProcessor
     const double highAdjust = s.highAdjustGain;
     const bool autoOn = s.autoOn;
     const bool brickwall = s.brickwallOn;
-    const double attack = times.attackCoef;
-    const double release = times.releaseCoef;
-    const AutoReleaseShape linkedShape{0.18, 3.0, 0.1, 1.4 * times.autoScale};
+    const D attack = broadcast<D>(times.attackCoef);
+    const D release = broadcast<D>(times.releaseCoef);
+    const D finalAttack = broadcast<D>(times.finalAttackCoef);
+    const D finalRelease = broadcast<D>(times.finalReleaseCoef);
+    const D one = broadcast<D>(1.0);
 
-    // The recursive state lives in locals for the loop, so that the compiler can keep it in
-    // registers instead of reloading it after every store into a ring.
+    const AutoReleaseShape linkedShape{0.18, 3.0, 0.1, 1.4 * times.autoScale};
+    const auto singleShape = AutoReleaseLanes<D>::of(
+        linked ? linkedShape : (oneChannel ? kSingleBand : kSingleBandUnlinkedLeft), kSingleBand);
+    const auto bandShape = AutoReleaseLanes<D>::of(kBand, kBand);
+    const auto highBandShape = AutoReleaseLanes<D>::of(linked ? kLinkedHighBand : kBand, kBand);
+    const auto finalShape = AutoReleaseLanes<D>::of(kFinalLimiter, kFinalLimiter);
+
+    // The recursive state lives in locals for the loop, so that it can stay in registers.
     AntiDenormal ad = antiDenormal;
-    std::array<BandSplitter, 2> split = splitters;
-    std::array<std::array<LevelDetector, 4>, 2> det = detectors;
+    BandSplitter* splitterChannels[2] = {&splitters[0], &splitters[1]};
+    BandSplitterLanes<V> split = BandSplitterLanes<V>::gather(splitterChannels);
+    LevelDetector* detectorChannels[4][2];
+    WindowMaximum* window[4][2];
+    std::array<DetectorLanes<D>, 4> det;
+    for (int slot = 0; slot < 4; ++slot) {
+        for (int c = 0; c < 2; ++c) {
+            detectorChannels[slot][c] = &detectors[c][slot];
+            window[slot][c] = &windows[c][slot];
+        }
+        det[slot] = DetectorLanes<D>::gather(detectorChannels[slot]);
+    }
     unsigned owp = outputWritePos;
     unsigned orp = outputReadPos;
     unsigned dwp = detectorWritePos;
@@ -104,28 +130,46 @@ template <OrvalonProcessor::Layout layout, bool threeBand> void OrvalonProcessor
     const unsigned om = outputMask;
     const unsigned dm = detectorMask;
 
+    // What a detector is fed: each channel's own level, or the louder of the two (linked).
+    const auto levelOf = [](V x) -> D {
+        const V magnitude = absLanes(x);
+        if constexpr (linked)
+            return maxLanes(laneOf(magnitude, 0), laneOf(magnitude, 1));
+        else
+            return magnitude;
+    };
+    const auto toChannels = [](D gain) -> V {
+        if constexpr (linked)
+            return broadcast<V>(gain);
+        else
+            return gain;
+    };
+    const auto readRing = [](const auto& ring, unsigned pos) {
+        return lanesOf<V>(ring[0][pos], ring[1][pos]);
+    };
+    const auto writeRing = [](auto& ring, unsigned pos, V value) {
+        for (int c = 0; c < channels; ++c)
+            ring[c][pos] = laneOf(value, c);
+    };
+
     // Single-band detector: gain e = f(drive Q ceilingDrive) / Q.
-    const auto singleBandGain = [&](int c, double level, const AutoReleaseShape& shape, double d) {
-        LevelDetector& detector = det[c][kFullBand];
-        detector.step(windows[c][kFullBand], level, d, attack, release, autoOn, shape);
-        const double q = detector.applyFloor();
+    const auto singleBandGain = [&](D level, double d) {
+        det[kFullBand].step(window[kFullBand], level, d, attack, release, autoOn, singleShape);
+        const D q = det[kFullBand].applyFloor();
         return curve.apply(drive * q * ceilingDrive) / q;
     };
     // Band detector: the band's saturation moves the curve: e = f(drive Q / sat ...) sat / Q.
-    const auto bandGain = [&](int c, int band, double level, const AutoReleaseShape& shape,
-                              double d) {
-        LevelDetector& detector = det[c][band];
-        detector.step(windows[c][band], level, d, attack, times.bandReleaseCoef[band], autoOn,
-                      shape);
-        const double q = detector.applyFloor();
+    const auto bandGain = [&](int band, D level, double d) {
+        det[band].step(window[band], level, d, attack, broadcast<D>(times.bandReleaseCoef[band]),
+                       autoOn, band == kHigh ? highBandShape : bandShape);
+        const D q = det[band].applyFloor();
         return curve.apply(drive * q * s.satReciprocal[band] * ceilingDrive) * s.satGain[band] / q;
     };
     // Final limiter: no floor; it only ever reduces.
-    const auto finalGain = [&](int c, double level, double d) {
-        const double q =
-            det[c][kFullBand].step(windows[c][kFullBand], level, d, times.finalAttackCoef,
-                                   times.finalReleaseCoef, autoOn, kFinalLimiter);
-        return q < 1.0 ? 1.0 : 1.0 / q;
+    const auto finalGain = [&](D level, double d) {
+        const D q = det[kFullBand].step(window[kFullBand], level, d, finalAttack, finalRelease,
+                                        autoOn, finalShape);
+        return q < one ? one : one / q;
     };
 
     for (int i = 0; i < n; ++i) {
@@ -134,111 +178,69 @@ template <OrvalonProcessor::Layout layout, bool threeBand> void OrvalonProcessor
         dryRing[0][owp] = x0[0];
         dryRing[1][owp] = x0[1];
 
-        double wet[channels];
-        double gain[channels];
+        const V y = split.blockDc(filters.dcBlocker, lanesOf<V>(x0[0], x0[1]), d);
+        if constexpr (oneChannel && !threeBand)
+            dryRing[0][owp] = y; // this kernel's dry path is DC-blocked as well
+        const Bands<V> b = split.split(filters, y, d);
+
+        V wet;
+        V gain;
         if constexpr (!threeBand) {
-            double t[channels];
-            for (int c = 0; c < channels; ++c) {
-                const double y = split[c].blockDc(filters.dcBlocker, x0[c], d);
-                if constexpr (oneChannel)
-                    dryRing[0][owp] = y; // this kernel's dry path is DC-blocked as well
-                const Bands b = split[c].split(filters, y, d);
-                t[c] = y + (lowAdjust - 1.0) * b.low + (highAdjust - 1.0) * b.high;
-                toneRing[c][dwp] = t[c];
-            }
-            if constexpr (linked) {
-                const double level = std::max(std::abs(t[0]), std::abs(t[1])) * kDetectorBoost;
-                gain[0] = gain[1] = singleBandGain(0, level, linkedShape, d);
-            } else if constexpr (oneChannel) {
-                gain[0] = singleBandGain(0, std::abs(t[0]) * kDetectorBoost, kSingleBand, d);
-            } else {
-                gain[0] =
-                    singleBandGain(0, std::abs(t[0]) * kDetectorBoost, kSingleBandUnlinkedLeft, d);
-                gain[1] = singleBandGain(1, std::abs(t[1]) * kDetectorBoost, kSingleBand, d);
-            }
-            for (int c = 0; c < channels; ++c)
-                wet[c] = toneRing[c][drp] * gain[c];
+            const V t = y + (lowAdjust - 1.0) * b.low + (highAdjust - 1.0) * b.high;
+            writeRing(toneRing, dwp, t);
+            gain = toChannels(singleBandGain(levelOf(t) * kDetectorBoost, d));
+            wet = readRing(toneRing, drp) * gain;
         } else {
-            for (int c = 0; c < channels; ++c) {
-                const double y = split[c].blockDc(filters.dcBlocker, x0[c], d);
-                const Bands b = split[c].split(filters, y, d);
-                bandRing[kLow][c][dwp] = b.low * lowAdjust;
-                bandRing[kMid][c][dwp] = b.mid;
-                bandRing[kHigh][c][dwp] = b.high * highAdjust;
-            }
-            double e[channels][3];
-            for (int band = 0; band < 3; ++band) {
-                if constexpr (linked) {
-                    const double level = std::max(std::abs(bandRing[band][0][dwp]),
-                                                  std::abs(bandRing[band][1][dwp]));
-                    const AutoReleaseShape& shape = band == kHigh ? kLinkedHighBand : kBand;
-                    e[0][band] = e[1][band] = bandGain(0, band, level, shape, d);
-                } else {
-                    for (int c = 0; c < channels; ++c)
-                        e[c][band] = bandGain(c, band, std::abs(bandRing[band][c][dwp]), kBand, d);
-                }
-            }
-            double sum[channels];
-            for (int c = 0; c < channels; ++c) {
-                sum[c] = bandRing[kLow][c][drp] * e[c][kLow] + bandRing[kMid][c][drp] * e[c][kMid] +
-                         bandRing[kHigh][c][drp] * e[c][kHigh];
-                toneRing[c][dwp] = sum[c];
-            }
-            double limit[channels];
-            if constexpr (linked) {
-                const double level = std::max(std::abs(sum[0]), std::abs(sum[1])) * kDetectorBoost;
-                limit[0] = limit[1] = finalGain(0, level, d);
-            } else {
-                for (int c = 0; c < channels; ++c)
-                    limit[c] = finalGain(c, std::abs(sum[c]) * kDetectorBoost, d);
-            }
-            for (int c = 0; c < channels; ++c) {
-                wet[c] = toneRing[c][frp];
-                const double bandMinimum = std::min({e[c][kLow], e[c][kMid], e[c][kHigh]});
-                gain[c] = brickwall ? bandMinimum * limit[c] : bandMinimum;
-                if (brickwall)
-                    wet[c] *= limit[c];
-            }
+            const V band[3] = {b.low * lowAdjust, b.mid, b.high * highAdjust};
+            for (int k = 0; k < 3; ++k)
+                writeRing(bandRing[k], dwp, band[k]);
+            V e[3];
+            for (int k = 0; k < 3; ++k)
+                e[k] = toChannels(bandGain(k, levelOf(band[k]), d));
+            const V sum = readRing(bandRing[kLow], drp) * e[kLow] +
+                          readRing(bandRing[kMid], drp) * e[kMid] +
+                          readRing(bandRing[kHigh], drp) * e[kHigh];
+            writeRing(toneRing, dwp, sum);
+            const V limit = toChannels(finalGain(levelOf(sum) * kDetectorBoost, d));
+            wet = readRing(toneRing, frp);
+            const V bandMinimum = minLanes(minLanes(e[kLow], e[kMid]), e[kHigh]);
+            gain = brickwall ? bandMinimum * limit : bandMinimum;
+            if (brickwall)
+                wet *= limit;
         }
 
-        double wetOut[channels];
-        for (int c = 0; c < channels; ++c) {
-            if (brickwall)
-                wet[c] = std::clamp(wet[c], -1.0, 1.0);
-            wetRing[c][owp] = wet[c] * ceiling;
-            wetOut[c] = wetRing[c][orp];
+        if (brickwall) {
+            const V top = broadcast<V>(1.0);
+            wet = wet < -top ? -top : (top < wet ? top : wet);
         }
+        writeRing(wetRing, owp, wet * ceiling);
+        const V wetOut = readRing(wetRing, orp);
         owp = (owp + 1) & om;
         orp = (orp + 1) & om;
 
-        double out[2];
-        for (int c = 0; c < channels; ++c) {
-            const double dry = dryRing[c][owp];
-            out[c] = (dry + mix * (wetOut[c] - dry)) * outputGain;
-        }
-        if constexpr (oneChannel)
-            out[1] = dryRing[1][owp] * otherGain;
+        const V dry = readRing(dryRing, owp);
+        const V out = (dry + mix * (wetOut - dry)) * outputGain;
 
         // Sides: index 0 is the left output, 1 the right.
         if constexpr (oneChannel) {
-            const double processedOut = out[0];
-            const double otherOut = out[1];
+            const double processedOut = out;
+            const double otherOut = dryRing[1][owp] * otherGain;
             const double left = routing == Routing::right ? otherOut : processedOut;
             const double right = routing == Routing::left ? otherOut : processedOut;
             outputs[0][i] = left;
             outputs[1][i] = right;
             if (metering) {
-                const double leftGain = routing == Routing::right ? s.smallSignalGain : gain[0];
-                const double rightGain = routing == Routing::left ? s.smallSignalGain : gain[0];
+                const double leftGain = routing == Routing::right ? s.smallSignalGain : gain;
+                const double rightGain = routing == Routing::left ? s.smallSignalGain : gain;
                 meters.feed(0, rightProcessed ? x0[1] : x0[0], left, leftGain, d);
                 meters.feed(1, rightProcessed ? x0[0] : x0[1], right, rightGain, d);
             }
         } else {
-            outputs[0][i] = out[0];
-            outputs[1][i] = out[1];
+            outputs[0][i] = laneOf(out, 0);
+            outputs[1][i] = laneOf(out, 1);
             if (metering) {
-                meters.feed(0, x0[0], out[0], gain[0], d);
-                meters.feed(1, x0[1], out[1], gain[1], d);
+                meters.feed(0, x0[0], laneOf(out, 0), laneOf(gain, 0), d);
+                meters.feed(1, x0[1], laneOf(out, 1), laneOf(gain, 1), d);
             }
         }
 
@@ -248,8 +250,9 @@ template <OrvalonProcessor::Layout layout, bool threeBand> void OrvalonProcessor
     }
 
     antiDenormal = ad;
-    splitters = split;
-    detectors = det;
+    split.scatter(splitterChannels);
+    for (int slot = 0; slot < 4; ++slot)
+        det[slot].scatter(detectorChannels[slot]);
     outputWritePos = owp;
     outputReadPos = orp;
     detectorWritePos = dwp;
