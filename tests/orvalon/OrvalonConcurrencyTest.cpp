@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -23,10 +24,15 @@ intptr_t VST_CALLBACK quietHost(vst2::AEffect*, int32_t opcode, int32_t, intptr_
     return opcode == vst2::audioMasterVersion ? 2400 : 0;
 }
 
-TEST(OrvalonConcurrency, AutomationMeteringAndProcessingRunTogether)
+class OrvalonConcurrency : public ::testing::TestWithParam<const OrvalonVersion*> {};
+
+TEST_P(OrvalonConcurrency, AutomationMeteringAndProcessingRunTogether)
 {
     SettingsSandbox sandbox;
-    Orvalon effect(&quietHost, kOrvalonVersion2);
+    const OrvalonVersion& version = *GetParam();
+    // Every index either version gives a meaning, the editor's selector the furthest out.
+    const int32_t lastIndex = version.indexOf(OrvalonParam::ChannelSelector);
+    Orvalon effect(&quietHost, version);
     effect.setSampleRate(44100.0f);
     effect.resume();
     effect.setMeteringActive(true);
@@ -56,7 +62,7 @@ TEST(OrvalonConcurrency, AutomationMeteringAndProcessingRunTogether)
 
     auto automation = [&](unsigned seed) {
         std::mt19937 random(seed);
-        std::uniform_int_distribution<int32_t> index(0, 57);
+        std::uniform_int_distribution<int32_t> index(0, lastIndex);
         std::uniform_real_distribution<float> value(0.0f, 1.0f);
         while (running.load())
             effect.setParameter(index(random), value(random));
@@ -67,7 +73,7 @@ TEST(OrvalonConcurrency, AutomationMeteringAndProcessingRunTogether)
     std::thread reader([&] {
         char text[64];
         while (running.load()) {
-            for (int32_t index = 0; index < 58; ++index) {
+            for (int32_t index = 0; index <= lastIndex; ++index) {
                 effect.getParameterDisplay(index, text);
                 effect.getParameter(index);
                 effect.displayValue(index);
@@ -81,7 +87,7 @@ TEST(OrvalonConcurrency, AutomationMeteringAndProcessingRunTogether)
         }
     });
 
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
     running.store(false);
     for (std::thread* t : {&audio, &automationA, &automationB, &reader})
         t->join();
@@ -89,6 +95,14 @@ TEST(OrvalonConcurrency, AutomationMeteringAndProcessingRunTogether)
     EXPECT_TRUE(finite.load());
     EXPECT_GT(blocks.load(), 10);
 }
+
+std::string versionName(const ::testing::TestParamInfo<const OrvalonVersion*>& param)
+{
+    return param.param == &kOrvalonVersion1 ? "Version1" : "Version2";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothVersions, OrvalonConcurrency,
+                         ::testing::Values(&kOrvalonVersion2, &kOrvalonVersion1), versionName);
 
 } // namespace
 } // namespace jrq::testing

@@ -1,5 +1,6 @@
-// An Orvalon2 effect created inside the test process with an empty settings store, and
-// helpers to run audio through it the way a host does.
+// An Orvalon effect (version 2 unless a test says otherwise) created inside the test
+// process with an empty settings store, and helpers to run audio through it the way a host
+// does.
 #pragma once
 
 #include "../support/RecordingHost.h"
@@ -23,16 +24,21 @@ struct StereoSignal {
 
 class OrvalonFixture : public ::testing::Test {
 protected:
+    explicit OrvalonFixture(const OrvalonVersion& description = kOrvalonVersion2)
+        : version(description)
+    {
+    }
+
     void SetUp() override { effect = newEffect(); }
 
     std::unique_ptr<Orvalon> newEffect()
     {
-        return std::make_unique<Orvalon>(&RecordingHost::callback, kOrvalonVersion2);
+        return std::make_unique<Orvalon>(&RecordingHost::callback, version);
     }
 
     void set(OrvalonParam param, float value)
     {
-        effect->setParameter(kOrvalonVersion2.indexOf(param), value);
+        effect->setParameter(version.indexOf(param), value);
     }
 
     // As a host does it: suspended while the rate changes, then resumed.
@@ -59,6 +65,7 @@ protected:
 
     int latency() { return effect->getAeffect()->initialDelay; }
 
+    const OrvalonVersion& version;
     SettingsSandbox sandbox;
     RecordingHost host;
     std::unique_ptr<Orvalon> effect;

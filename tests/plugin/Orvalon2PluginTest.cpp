@@ -1,4 +1,5 @@
-// JRQ Orvalon2 as a host sees it: loaded from its file, created through its entry point.
+// JRQ Orvalon2 as a host sees it, beyond what every deliverable answers: its first
+// program and its latency with and without rate doubling.
 #include "../support/SettingsSandbox.h"
 #include "host/PluginInstance.h"
 #include "host/PluginLibrary.h"
@@ -55,33 +56,6 @@ protected:
     SettingsSandbox sandbox;
     std::unique_ptr<host::PluginInstance> plugin;
 };
-
-TEST_F(Orvalon2Plugin, Descriptor)
-{
-    const vst2::AEffect* e = plugin->effect();
-    EXPECT_EQ(e->uniqueID, 0x4A714F32);
-    EXPECT_EQ(e->numParams, 42);
-    EXPECT_EQ(e->numPrograms, 1);
-    EXPECT_EQ(e->numInputs, 2);
-    EXPECT_EQ(e->numOutputs, 2);
-    EXPECT_EQ(e->version, 1);
-    EXPECT_EQ(e->initialDelay, 639);
-    // No editor until the editor exists: has-editor stays clear.
-    EXPECT_EQ(e->flags, vst2::effFlagsCanReplacing | vst2::effFlagsProgramChunks |
-                            vst2::effFlagsCanDoubleReplacing);
-}
-
-TEST_F(Orvalon2Plugin, IdentityAndProgramNames)
-{
-    EXPECT_EQ(plugin->effectName(), "JRQ Orvalon2");
-    EXPECT_EQ(plugin->productString(), "JRQ Orvalon2 - analog saturation & compression emulator");
-    EXPECT_EQ(plugin->dispatch(vst2::effGetVendorVersion), 2500);
-    EXPECT_EQ(plugin->dispatch(vst2::effGetPlugCategory), 4);
-    EXPECT_EQ(plugin->text(vst2::effGetProgramName), "Default");
-    char name[64] = {};
-    EXPECT_EQ(plugin->dispatch(vst2::effGetProgramNameIndexed, 29, 0, name), 1);
-    EXPECT_STREQ(name, "Track Tape Fast");
-}
 
 TEST_F(Orvalon2Plugin, FreshInstanceHoldsProgramZero)
 {

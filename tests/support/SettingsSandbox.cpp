@@ -10,8 +10,9 @@ constexpr const char* kValueNames[] = {
     "vuintegration", "vureference", "ppmintegration", "ppmreturn", "overcounter", "knobmode",
     "DefaultPreset", "DefaultBank", "MemoA", "MemoB", "CurrDir", "CurrBank", "CurrPreset"};
 
-constexpr std::initializer_list<const char*> kTestKeys = {"SOFTWARE\\Quvox\\Orvalon20",
-                                                          "SOFTWARE\\Quvox\\TestGain10"};
+constexpr std::initializer_list<const char*> kTestKeys = {
+    "SOFTWARE\\Quvox\\Orvalon20", "SOFTWARE\\Quvox\\Orvalon10", "SOFTWARE\\Quvox\\Pimlet10",
+    "SOFTWARE\\Quvox\\TestGain10"};
 
 }  // namespace
 

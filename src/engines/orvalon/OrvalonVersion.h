@@ -46,6 +46,7 @@ struct OrvalonVersion {
     constexpr int32_t indexOf(OrvalonParam param) const { return hostIndex[slotOf(param)]; }
 };
 
+extern const OrvalonVersion kOrvalonVersion1;
 extern const OrvalonVersion kOrvalonVersion2;
 
 } // namespace jrq

@@ -1,0 +1,4 @@
+#include "engines/orvalon/Orvalon.h"
+#include "shell/PluginFactory.h"
+
+JRQ_DECLARE_EFFECT(jrq::Orvalon, jrq::kOrvalonVersion1)
