@@ -1,5 +1,5 @@
-// Realtime factor of every Orvalon kernel at 44.1 kHz stereo with metering on: seconds of
-// audio processed per second of CPU, reported as the "realtime" counter.
+// Realtime factor of every Orvalon kernel of both versions at 44.1 kHz stereo with metering
+// on: seconds of audio processed per second of CPU, reported as the "realtime" counter.
 #include "engines/orvalon/Orvalon.h"
 
 #include <benchmark/benchmark.h>
@@ -22,20 +22,25 @@ struct Configuration {
     float process, monoStereo, link, mode, fat, brickwall, autoRelease;
 };
 
-// Arguments: kernel (0 pass-through, 1 linked, 2 unlinked, 3 one channel), bands (1 or 3),
-// FAT (0 or 1), signal (0 noise, 1 silence), Auto release (0 or 1).
+// Arguments: version (1 or 2), kernel (0 pass-through, 1 linked, 2 unlinked, 3 one
+// channel), bands (1 or 3), FAT (0 or 1), signal (0 noise, 1 silence), Auto release (0 or 1).
+enum Argument { kVersion, kKernel, kBands, kFat, kSilence, kAuto };
+
 Configuration configurationOf(const benchmark::State& state)
 {
-    const auto kernel = state.range(0);
-    return {kernel == 0 ? 0.0f : 1.0f,          kernel == 3 ? 0.0f : 1.0f,
-            kernel == 2 ? 0.0f : 1.0f,          state.range(1) == 3 ? 1.0f : 0.0f,
-            static_cast<float>(state.range(2)), 1.0f,
-            static_cast<float>(state.range(4))};
+    const auto kernel = state.range(kKernel);
+    return {kernel == 0 ? 0.0f : 1.0f,
+            kernel == 3 ? 0.0f : 1.0f,
+            kernel == 2 ? 0.0f : 1.0f,
+            state.range(kBands) == 3 ? 1.0f : 0.0f,
+            static_cast<float>(state.range(kFat)),
+            1.0f,
+            static_cast<float>(state.range(kAuto))};
 }
 
 void set(jrq::Orvalon& effect, OrvalonParam param, float value)
 {
-    effect.setParameter(jrq::kOrvalonVersion2.indexOf(param), value);
+    effect.setParameter(effect.description().indexOf(param), value);
 }
 
 void OrvalonKernel(benchmark::State& state)
@@ -44,7 +49,8 @@ void OrvalonKernel(benchmark::State& state)
     const auto settings = std::filesystem::temp_directory_path() / "jrq-bench-settings";
     setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
 
-    jrq::Orvalon effect(&quietHost, jrq::kOrvalonVersion2);
+    jrq::Orvalon effect(&quietHost,
+                        state.range(kVersion) == 1 ? jrq::kOrvalonVersion1 : jrq::kOrvalonVersion2);
     const Configuration c = configurationOf(state);
     set(effect, OrvalonParam::Process, c.process);
     set(effect, OrvalonParam::MonoStereo, c.monoStereo);
@@ -60,7 +66,7 @@ void OrvalonKernel(benchmark::State& state)
 
     constexpr int kBlock = 512;
     std::vector<float> inL(kBlock * 64), inR(kBlock * 64), outL(kBlock), outR(kBlock);
-    if (state.range(3) == 0) {
+    if (state.range(kSilence) == 0) {
         std::mt19937 random(5);
         std::uniform_real_distribution<float> sample(-0.9f, 0.9f);
         for (std::size_t i = 0; i < inL.size(); ++i) {
@@ -82,16 +88,20 @@ void OrvalonKernel(benchmark::State& state)
 
 void kernels(benchmark::internal::Benchmark* b)
 {
-    b->ArgNames({"kernel", "bands", "fat", "silence", "auto"});
-    b->Args({0, 1, 0, 0, 0});
-    for (int64_t kernel : {1, 2, 3})
-        for (int64_t bands : {1, 3})
-            for (int64_t fat : {0, 1})
-                for (int64_t autoRelease : {0, 1})
-                    b->Args({kernel, bands, fat, 0, autoRelease});
+    b->ArgNames({"version", "kernel", "bands", "fat", "silence", "auto"});
+    for (int64_t version : {2, 1}) {
+        b->Args({version, 0, 1, 0, 0, 0});
+        for (int64_t kernel : {1, 2, 3})
+            for (int64_t bands : {1, 3})
+                for (int64_t fat : {0, 1})
+                    for (int64_t autoRelease : {0, 1})
+                        if (fat == 0 || version == 2)
+                            b->Args({version, kernel, bands, fat, 0, autoRelease});
+    }
     // Silence must cost no more than noise (no denormal slowdown).
-    b->Args({2, 3, 1, 1, 1});
-    b->Args({1, 1, 0, 1, 0});
+    b->Args({2, 2, 3, 1, 1, 1});
+    b->Args({2, 1, 1, 0, 1, 0});
+    b->Args({1, 2, 3, 0, 1, 1});
 }
 
 } // namespace
