@@ -1,6 +1,6 @@
-// The per-sample chains of the Orvalon kernels. One template body serves all six
-// processing kernels (stereo linked, stereo unlinked or one channel; one band or three);
-// each instantiation is its own loop, with the configuration fixed at compile time.
+// The per-sample chains of the Orvalon kernels. One template serves all six processing
+// kernels (stereo linked, stereo unlinked or one channel; one band or three); each
+// instantiation has its configuration fixed at compile time.
 //
 // Per sample and processed channel:
 //   x0 = x + d                          d: alternating anti-denormal offset
@@ -11,6 +11,12 @@
 //                delayed h + 1 more samples times the final limiter's gain (Brickwall)
 //   the wet sample, limited to the ceiling, waits in the wet ring until it lines up with
 //   the dry input, S - 1 samples after it came in; out = (dry + mix (wet - dry)) output.
+//
+// A chunk runs through the chain in stages, each over every sample of the chunk before the
+// next begins: the filters, then each detector on its own, then the gains, then the output.
+// Every sample sees exactly the arithmetic of a sample-by-sample loop, since no stage reads
+// what a later stage of the same chunk writes; but each stage keeps its few recursive
+// states in registers, where one loop over the whole chain could not.
 #include "engines/orvalon/OrvalonProcessor.h"
 
 #include "dsp/Lanes.h"
@@ -18,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <new>
 #include <type_traits>
 
 namespace jrq {
@@ -39,6 +46,19 @@ Routing routingOf(float leftRight)
     return leftRight < 0.333f ? Routing::mono
                               : (leftRight < 0.66f ? Routing::left : Routing::right);
 }
+
+// What the stages of one chunk hand each other. V: the channel path (one channel, or two
+// side by side); D: the detectors (one for both channels when linked).
+template <typename V, typename D> struct KernelScratch {
+    static constexpr int kSamples = OrvalonProcessor::kMaxKernelChunk;
+    double offset[kSamples];   // the anti-denormal offset of each sample
+    double input[2][kSamples]; // x0 per channel, for the meters
+    double dry[2][kSamples];   // the dry input, S - 1 samples late
+    V delayed[3][kSamples];    // the tone-shaped signal, or each band, g + 1 samples late
+    D level[4][kSamples];      // detector inputs by slot (bands, then full band)
+    D gain[4][kSamples];       // envelopes by slot, turned into gains in place
+    V recombined[kSamples];    // three bands: their sum, h + 1 samples late
+};
 
 } // namespace
 
@@ -66,198 +86,300 @@ void OrvalonProcessor::passThrough(int n)
     outputReadPos = orp;
 }
 
-template <OrvalonProcessor::Layout layout, bool threeBand> void OrvalonProcessor::runKernel(int n)
-{
-    constexpr bool oneChannel = layout == Layout::oneChannel;
-    constexpr bool linked = layout == Layout::stereoLinked;
+template <OrvalonProcessor::Layout layout, bool threeBand> class OrvalonKernel {
+public:
+    static constexpr bool oneChannel = layout == OrvalonProcessor::Layout::oneChannel;
+    static constexpr bool linked = layout == OrvalonProcessor::Layout::stereoLinked;
     // The channel path runs both channels side by side in the stereo kernels; the detectors
     // too, unless one detector serves both channels (linked).
     using V = std::conditional_t<oneChannel, double, StereoLanes>;
     using D = std::conditional_t<linked, double, V>;
-    constexpr int channels = kLaneCount<V>;
+    using Scratch = KernelScratch<V, D>;
+    static constexpr int channels = kLaneCount<V>;
+    static constexpr int kFullBand = OrvalonProcessor::kFullBand;
 
-    // One-channel kernels run the processed input through the left channel's state; the
-    // other input is only delayed. Index 0 is the processed input, index 1 the other.
-    const Routing routing = oneChannel ? routingOf(leftRight) : Routing::mono;
-    const bool rightProcessed = oneChannel && routing == Routing::right;
-    const double* in[2] = {inputs[rightProcessed ? 1 : 0].data(),
-                           inputs[rightProcessed ? 0 : 1].data()};
+    static_assert(sizeof(Scratch) <= OrvalonProcessor::kScratchBytes);
 
-    const OrvalonSettings& s = settings;
-    const SaturationCurve curve = s.curve;
-    const double drive = s.driveGain;
-    const double ceilingDrive = s.ceilingDrive;
-    const double ceiling = s.ceilingGain;
-    const double outputGain = s.outputGain;
-    const double otherGain = version.unprocessedChannelGetsOutputGain ? outputGain : 1.0;
-    const double mix = s.mixAmount;
-    const double lowAdjust = s.lowAdjustGain;
-    const double highAdjust = s.highAdjustGain;
-    const bool autoOn = s.autoOn;
-    const bool brickwall = s.brickwallOn;
-    const D attack = broadcast<D>(times.attackCoef);
-    const D release = broadcast<D>(times.releaseCoef);
-    const D finalAttack = broadcast<D>(times.finalAttackCoef);
-    const D finalRelease = broadcast<D>(times.finalReleaseCoef);
-    const D one = broadcast<D>(1.0);
-
-    const AutoReleaseShape linkedShape{0.18, 3.0, 0.1, 1.4 * times.autoScale};
-    const auto singleShape = AutoReleaseLanes<D>::of(
-        linked ? linkedShape : (oneChannel ? kSingleBand : kSingleBandUnlinkedLeft), kSingleBand);
-    const auto bandShape = AutoReleaseLanes<D>::of(kBand, kBand);
-    const auto highBandShape = AutoReleaseLanes<D>::of(linked ? kLinkedHighBand : kBand, kBand);
-    const auto finalShape = AutoReleaseLanes<D>::of(kFinalLimiter, kFinalLimiter);
-
-    // The recursive state lives in locals for the loop, so that it can stay in registers.
-    AntiDenormal ad = antiDenormal;
-    BandSplitter* splitterChannels[2] = {&splitters[0], &splitters[1]};
-    BandSplitterLanes<V> split = BandSplitterLanes<V>::gather(splitterChannels);
-    LevelDetector* detectorChannels[4][2];
-    WindowMaximum* window[4][2];
-    std::array<DetectorLanes<D>, 4> det;
-    for (int slot = 0; slot < 4; ++slot) {
-        for (int c = 0; c < 2; ++c) {
-            detectorChannels[slot][c] = &detectors[c][slot];
-            window[slot][c] = &windows[c][slot];
-        }
-        det[slot] = DetectorLanes<D>::gather(detectorChannels[slot]);
+    OrvalonKernel(OrvalonProcessor& processor, int samples)
+        : p(processor), s(processor.settings), n(samples),
+          scratch(*new (processor.scratch.data()) Scratch),
+          routing(oneChannel ? routingOf(processor.leftRight) : Routing::mono)
+    {
     }
-    unsigned owp = outputWritePos;
-    unsigned orp = outputReadPos;
-    unsigned dwp = detectorWritePos;
-    unsigned drp = detectorReadPos;
-    unsigned frp = finalReadPos;
-    const unsigned om = outputMask;
-    const unsigned dm = detectorMask;
 
+    void run()
+    {
+        front();
+        if constexpr (threeBand) {
+            for (int band = 0; band < 3; ++band) {
+                detect(band, broadcast<D>(p.times.attackCoef),
+                       broadcast<D>(p.times.bandReleaseCoef[band]),
+                       band == kHigh && linked ? kLinkedHighBand : kBand, kBand, true);
+                bandGains(band);
+            }
+            recombine();
+            detect(kFullBand, broadcast<D>(p.times.finalAttackCoef),
+                   broadcast<D>(p.times.finalReleaseCoef), kFinalLimiter, kFinalLimiter, false);
+            finalGains();
+        } else {
+            const AutoReleaseShape linkedShape{0.18, 3.0, 0.1, 1.4 * p.times.autoScale};
+            detect(kFullBand, broadcast<D>(p.times.attackCoef), broadcast<D>(p.times.releaseCoef),
+                   linked ? linkedShape : (oneChannel ? kSingleBand : kSingleBandUnlinkedLeft),
+                   kSingleBand, true);
+            singleBandGains();
+        }
+        output();
+    }
+
+private:
     // What a detector is fed: each channel's own level, or the louder of the two (linked).
-    const auto levelOf = [](V x) -> D {
+    static D levelOf(V x)
+    {
         const V magnitude = absLanes(x);
         if constexpr (linked)
             return maxLanes(laneOf(magnitude, 0), laneOf(magnitude, 1));
         else
             return magnitude;
-    };
-    const auto toChannels = [](D gain) -> V {
+    }
+    static V toChannels(D gain)
+    {
         if constexpr (linked)
             return broadcast<V>(gain);
         else
             return gain;
-    };
-    const auto readRing = [](const auto& ring, unsigned pos) {
+    }
+    template <typename Ring> static V readRing(const Ring& ring, unsigned pos)
+    {
         return lanesOf<V>(ring[0][pos], ring[1][pos]);
-    };
-    const auto writeRing = [](auto& ring, unsigned pos, V value) {
+    }
+    template <typename Ring> static void writeRing(Ring& ring, unsigned pos, V value)
+    {
         for (int c = 0; c < channels; ++c)
             ring[c][pos] = laneOf(value, c);
-    };
-
-    // Single-band detector: gain e = f(drive Q ceilingDrive) / Q.
-    const auto singleBandGain = [&](D level, double d) {
-        det[kFullBand].step(window[kFullBand], level, d, attack, release, autoOn, singleShape);
-        const D q = det[kFullBand].applyFloor();
-        return curve.apply(drive * q * ceilingDrive) / q;
-    };
-    // Band detector: the band's saturation moves the curve: e = f(drive Q / sat ...) sat / Q.
-    const auto bandGain = [&](int band, D level, double d) {
-        det[band].step(window[band], level, d, attack, broadcast<D>(times.bandReleaseCoef[band]),
-                       autoOn, band == kHigh ? highBandShape : bandShape);
-        const D q = det[band].applyFloor();
-        return curve.apply(drive * q * s.satReciprocal[band] * ceilingDrive) * s.satGain[band] / q;
-    };
-    // Final limiter: no floor; it only ever reduces.
-    const auto finalGain = [&](D level, double d) {
-        const D q = det[kFullBand].step(window[kFullBand], level, d, finalAttack, finalRelease,
-                                        autoOn, finalShape);
-        return q < one ? one : one / q;
-    };
-
-    for (int i = 0; i < n; ++i) {
-        const double d = ad.next();
-        const double x0[2] = {in[0][i] + d, in[1][i] + d};
-        dryRing[0][owp] = x0[0];
-        dryRing[1][owp] = x0[1];
-
-        const V y = split.blockDc(filters.dcBlocker, lanesOf<V>(x0[0], x0[1]), d);
-        if constexpr (oneChannel && !threeBand)
-            dryRing[0][owp] = y; // this kernel's dry path is DC-blocked as well
-        const Bands<V> b = split.split(filters, y, d);
-
-        V wet;
-        V gain;
-        if constexpr (!threeBand) {
-            const V t = y + (lowAdjust - 1.0) * b.low + (highAdjust - 1.0) * b.high;
-            writeRing(toneRing, dwp, t);
-            gain = toChannels(singleBandGain(levelOf(t) * kDetectorBoost, d));
-            wet = readRing(toneRing, drp) * gain;
-        } else {
-            const V band[3] = {b.low * lowAdjust, b.mid, b.high * highAdjust};
-            for (int k = 0; k < 3; ++k)
-                writeRing(bandRing[k], dwp, band[k]);
-            V e[3];
-            for (int k = 0; k < 3; ++k)
-                e[k] = toChannels(bandGain(k, levelOf(band[k]), d));
-            const V sum = readRing(bandRing[kLow], drp) * e[kLow] +
-                          readRing(bandRing[kMid], drp) * e[kMid] +
-                          readRing(bandRing[kHigh], drp) * e[kHigh];
-            writeRing(toneRing, dwp, sum);
-            const V limit = toChannels(finalGain(levelOf(sum) * kDetectorBoost, d));
-            wet = readRing(toneRing, frp);
-            const V bandMinimum = minLanes(minLanes(e[kLow], e[kMid]), e[kHigh]);
-            gain = brickwall ? bandMinimum * limit : bandMinimum;
-            if (brickwall)
-                wet *= limit;
-        }
-
-        if (brickwall) {
-            const V top = broadcast<V>(1.0);
-            wet = wet < -top ? -top : (top < wet ? top : wet);
-        }
-        writeRing(wetRing, owp, wet * ceiling);
-        const V wetOut = readRing(wetRing, orp);
-        owp = (owp + 1) & om;
-        orp = (orp + 1) & om;
-
-        const V dry = readRing(dryRing, owp);
-        const V out = (dry + mix * (wetOut - dry)) * outputGain;
-
-        // Sides: index 0 is the left output, 1 the right.
-        if constexpr (oneChannel) {
-            const double processedOut = out;
-            const double otherOut = dryRing[1][owp] * otherGain;
-            const double left = routing == Routing::right ? otherOut : processedOut;
-            const double right = routing == Routing::left ? otherOut : processedOut;
-            outputs[0][i] = left;
-            outputs[1][i] = right;
-            if (metering) {
-                const double leftGain = routing == Routing::right ? s.smallSignalGain : gain;
-                const double rightGain = routing == Routing::left ? s.smallSignalGain : gain;
-                meters.feed(0, rightProcessed ? x0[1] : x0[0], left, leftGain, d);
-                meters.feed(1, rightProcessed ? x0[0] : x0[1], right, rightGain, d);
-            }
-        } else {
-            outputs[0][i] = laneOf(out, 0);
-            outputs[1][i] = laneOf(out, 1);
-            if (metering) {
-                meters.feed(0, x0[0], laneOf(out, 0), laneOf(gain, 0), d);
-                meters.feed(1, x0[1], laneOf(out, 1), laneOf(gain, 1), d);
-            }
-        }
-
-        dwp = (dwp + 1) & dm;
-        drp = (drp + 1) & dm;
-        frp = (frp + 1) & dm;
     }
 
-    antiDenormal = ad;
-    split.scatter(splitterChannels);
-    for (int slot = 0; slot < 4; ++slot)
-        det[slot].scatter(detectorChannels[slot]);
-    outputWritePos = owp;
-    outputReadPos = orp;
-    detectorWritePos = dwp;
-    detectorReadPos = drp;
-    finalReadPos = frp;
+    // One-channel kernels run the processed input through the left channel's state; the
+    // other input is only delayed. Index 0 is the processed input, index 1 the other.
+    bool rightProcessed() const { return oneChannel && routing == Routing::right; }
+
+    // Filters, tone or band split, the dry delay and the detector delay, sample by sample.
+    void front()
+    {
+        const double* in[2] = {p.inputs[rightProcessed() ? 1 : 0].data(),
+                               p.inputs[rightProcessed() ? 0 : 1].data()};
+        const double lowAdjust = s.lowAdjustGain;
+        const double highAdjust = s.highAdjustGain;
+        AntiDenormal ad = p.antiDenormal;
+        BandSplitter* splitterChannels[2] = {&p.splitters[0], &p.splitters[1]};
+        BandSplitterLanes<V> split = BandSplitterLanes<V>::gather(splitterChannels);
+        unsigned owp = p.outputWritePos;
+        unsigned dwp = p.detectorWritePos;
+        unsigned drp = p.detectorReadPos;
+        for (int i = 0; i < n; ++i) {
+            const double d = ad.next();
+            scratch.offset[i] = d;
+            const double x0[2] = {in[0][i] + d, in[1][i] + d};
+            scratch.input[0][i] = x0[0];
+            scratch.input[1][i] = x0[1];
+            p.dryRing[0][owp] = x0[0];
+            p.dryRing[1][owp] = x0[1];
+
+            const V y = split.blockDc(p.filters.dcBlocker, lanesOf<V>(x0[0], x0[1]), d);
+            if constexpr (oneChannel && !threeBand)
+                p.dryRing[0][owp] = y; // this kernel's dry path is DC-blocked as well
+            owp = (owp + 1) & p.outputMask;
+            scratch.dry[0][i] = p.dryRing[0][owp];
+            scratch.dry[1][i] = p.dryRing[1][owp];
+
+            const Bands<V> b = split.split(p.filters, y, d);
+            if constexpr (!threeBand) {
+                const V t = y + (lowAdjust - 1.0) * b.low + (highAdjust - 1.0) * b.high;
+                writeRing(p.toneRing, dwp, t);
+                scratch.delayed[0][i] = readRing(p.toneRing, drp);
+                scratch.level[kFullBand][i] = levelOf(t) * kDetectorBoost;
+            } else {
+                const V band[3] = {b.low * lowAdjust, b.mid, b.high * highAdjust};
+                for (int k = 0; k < 3; ++k) {
+                    writeRing(p.bandRing[k], dwp, band[k]);
+                    scratch.delayed[k][i] = readRing(p.bandRing[k], drp);
+                    scratch.level[k][i] = levelOf(band[k]);
+                }
+            }
+            dwp = (dwp + 1) & p.detectorMask;
+            drp = (drp + 1) & p.detectorMask;
+        }
+        p.antiDenormal = ad;
+        split.scatter(splitterChannels);
+    }
+
+    // One detector slot over the chunk: its envelope, floored where a gain divides by it.
+    void detect(int slot, D attack, D release, const AutoReleaseShape& shape,
+                const AutoReleaseShape& rightShape, bool floored)
+    {
+        LevelDetector* detectorChannels[2] = {&p.detectors[0][slot], &p.detectors[1][slot]};
+        WindowMaximum* window[2] = {&p.windows[0][slot], &p.windows[1][slot]};
+        DetectorLanes<D> det = DetectorLanes<D>::gather(detectorChannels);
+        const auto lanes = AutoReleaseLanes<D>::of(shape, rightShape);
+        const D* level = scratch.level[slot];
+        D* envelope = scratch.gain[slot];
+        if (s.autoOn)
+            detectLoop<true>(det, window, level, envelope, attack, release, lanes, floored);
+        else
+            detectLoop<false>(det, window, level, envelope, attack, release, lanes, floored);
+        det.scatter(detectorChannels);
+    }
+
+    template <bool autoOn>
+    void detectLoop(DetectorLanes<D>& det, WindowMaximum* const* window, const D* level,
+                    D* envelope, D attack, D release, const AutoReleaseLanes<D>& shape,
+                    bool floored)
+    {
+        for (int i = 0; i < n; ++i) {
+            det.step(window, level[i], scratch.offset[i], attack, release, autoOn, shape);
+            envelope[i] = floored ? det.applyFloor() : det.envelope;
+        }
+    }
+
+    // Single-band detector: gain e = f(drive Q ceilingDrive) / Q.
+    void singleBandGains()
+    {
+        const SaturationCurve curve = s.curve;
+        const double scale = s.driveGain;
+        const double ceilingDrive = s.ceilingDrive;
+        D* gain = scratch.gain[kFullBand];
+        for (int i = 0; i < n; ++i) {
+            const D q = gain[i];
+            gain[i] = curve.apply(scale * q * ceilingDrive) / q;
+        }
+    }
+
+    // Band detector: the band's saturation moves the curve: e = f(drive Q / sat ...) sat / Q.
+    void bandGains(int band)
+    {
+        const SaturationCurve curve = s.curve;
+        const double scale = s.driveGain;
+        const double ceilingDrive = s.ceilingDrive;
+        const double reciprocal = s.satReciprocal[band];
+        const double saturation = s.satGain[band];
+        D* gain = scratch.gain[band];
+        for (int i = 0; i < n; ++i) {
+            const D q = gain[i];
+            gain[i] = curve.apply(scale * q * reciprocal * ceilingDrive) * saturation / q;
+        }
+    }
+
+    // The bands, each times its gain, summed; the sum waits h + 1 samples for the final
+    // limiter, which looks ahead on it.
+    void recombine()
+    {
+        unsigned dwp = p.detectorWritePos;
+        unsigned frp = p.finalReadPos;
+        for (int i = 0; i < n; ++i) {
+            const V sum = scratch.delayed[kLow][i] * toChannels(scratch.gain[kLow][i]) +
+                          scratch.delayed[kMid][i] * toChannels(scratch.gain[kMid][i]) +
+                          scratch.delayed[kHigh][i] * toChannels(scratch.gain[kHigh][i]);
+            writeRing(p.toneRing, dwp, sum);
+            scratch.recombined[i] = readRing(p.toneRing, frp);
+            scratch.level[kFullBand][i] = levelOf(sum) * kDetectorBoost;
+            dwp = (dwp + 1) & p.detectorMask;
+            frp = (frp + 1) & p.detectorMask;
+        }
+    }
+
+    // Final limiter: no floor; it only ever reduces.
+    void finalGains()
+    {
+        const D one = broadcast<D>(1.0);
+        D* gain = scratch.gain[kFullBand];
+        for (int i = 0; i < n; ++i) {
+            const D q = gain[i];
+            gain[i] = q < one ? one : one / q;
+        }
+    }
+
+    // The wet signal through the ceiling and the wet delay, mixed with the dry one, out to
+    // both sides and the meters.
+    void output()
+    {
+        const double ceiling = s.ceilingGain;
+        const double outputGain = s.outputGain;
+        const double otherGain = p.version.unprocessedChannelGetsOutputGain ? outputGain : 1.0;
+        const double mix = s.mixAmount;
+        const bool brickwall = s.brickwallOn;
+        const bool metering = p.metering;
+        unsigned owp = p.outputWritePos;
+        unsigned orp = p.outputReadPos;
+        for (int i = 0; i < n; ++i) {
+            V wet;
+            V gain;
+            if constexpr (!threeBand) {
+                gain = toChannels(scratch.gain[kFullBand][i]);
+                wet = scratch.delayed[0][i] * gain;
+            } else {
+                const V bandMinimum =
+                    toChannels(minLanes(minLanes(scratch.gain[kLow][i], scratch.gain[kMid][i]),
+                                        scratch.gain[kHigh][i]));
+                const V limit = toChannels(scratch.gain[kFullBand][i]);
+                gain = brickwall ? bandMinimum * limit : bandMinimum;
+                wet = scratch.recombined[i];
+                if (brickwall)
+                    wet *= limit;
+            }
+            if (brickwall) {
+                const V top = broadcast<V>(1.0);
+                wet = wet < -top ? -top : (top < wet ? top : wet);
+            }
+            writeRing(p.wetRing, owp, wet * ceiling);
+            const V wetOut = readRing(p.wetRing, orp);
+            owp = (owp + 1) & p.outputMask;
+            orp = (orp + 1) & p.outputMask;
+
+            const V dry = lanesOf<V>(scratch.dry[0][i], scratch.dry[1][i]);
+            const V out = (dry + mix * (wetOut - dry)) * outputGain;
+            const double d = scratch.offset[i];
+
+            // Sides: index 0 is the left output, 1 the right.
+            if constexpr (oneChannel) {
+                const double processedOut = out;
+                const double otherOut = scratch.dry[1][i] * otherGain;
+                const double left = routing == Routing::right ? otherOut : processedOut;
+                const double right = routing == Routing::left ? otherOut : processedOut;
+                p.outputs[0][i] = left;
+                p.outputs[1][i] = right;
+                if (metering) {
+                    const double leftGain = routing == Routing::right ? s.smallSignalGain : gain;
+                    const double rightGain = routing == Routing::left ? s.smallSignalGain : gain;
+                    p.meters.feed(0, scratch.input[rightProcessed() ? 1 : 0][i], left, leftGain, d);
+                    p.meters.feed(1, scratch.input[rightProcessed() ? 0 : 1][i], right, rightGain,
+                                  d);
+                }
+            } else {
+                p.outputs[0][i] = laneOf(out, 0);
+                p.outputs[1][i] = laneOf(out, 1);
+                if (metering) {
+                    p.meters.feed(0, scratch.input[0][i], laneOf(out, 0), laneOf(gain, 0), d);
+                    p.meters.feed(1, scratch.input[1][i], laneOf(out, 1), laneOf(gain, 1), d);
+                }
+            }
+        }
+        p.outputWritePos = owp;
+        p.outputReadPos = orp;
+        const unsigned advance = static_cast<unsigned>(n);
+        p.detectorWritePos = (p.detectorWritePos + advance) & p.detectorMask;
+        p.detectorReadPos = (p.detectorReadPos + advance) & p.detectorMask;
+        p.finalReadPos = (p.finalReadPos + advance) & p.detectorMask;
+    }
+
+    OrvalonProcessor& p;
+    const OrvalonSettings& s;
+    const int n;
+    Scratch& scratch;
+    const Routing routing;
+};
+
+template <OrvalonProcessor::Layout layout, bool threeBand> void OrvalonProcessor::runKernel(int n)
+{
+    OrvalonKernel<layout, threeBand>(*this, n).run();
 }
 
 template void OrvalonProcessor::runKernel<OrvalonProcessor::Layout::stereoLinked, false>(int);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "dsp/AntiDenormal.h"
+#include "dsp/Lanes.h"
 #include "dsp/WindowMaximum.h"
 #include "engines/orvalon/BandSplitter.h"
 #include "engines/orvalon/COversampler.h"
@@ -20,6 +21,7 @@
 #include "engines/orvalon/OrvalonVersion.h"
 
 #include <array>
+#include <cstddef>
 
 namespace jrq {
 
@@ -56,9 +58,13 @@ public:
     int detectorRingSize() const { return outputSize / 2; }
     static int outputRingSizeFor(const OrvalonVersion& version, float sampleRate);
 
-private:
     enum class Layout { stereoLinked, stereoUnlinked, oneChannel };
     enum Slot { kFullBand = 3 };
+    // Kernel-rate samples in one chunk.
+    static constexpr int kMaxKernelChunk = 2 * kMaxChunk;
+
+private:
+    template <Layout layout, bool threeBand> friend class OrvalonKernel;
 
     void perform(uint32_t actions);
     void updateFilters();
@@ -120,6 +126,13 @@ private:
     std::array<std::array<WindowMaximum, 4>, 2> windows;
 
     MeterFeeds meters;
+
+    // Room for what the stages of a kernel hand each other within one chunk (the largest
+    // kernel's KernelScratch); nothing of it survives the chunk.
+    static constexpr std::size_t kScratchBytes =
+        sizeof(double) * kMaxKernelChunk * (1 + 2 + 2) +
+        sizeof(StereoLanes) * kMaxKernelChunk * (3 + 4 + 4 + 1);
+    alignas(StereoLanes) std::array<std::byte, kScratchBytes> scratch{};
 };
 
 } // namespace jrq
