@@ -226,6 +226,16 @@ TEST_F(OrvalonVersion1, BankWideIndicesAreThoseOfVersion1)
     }
 }
 
+TEST_F(OrvalonVersion1, AVersion2PresetRecordChangesNothing)
+{
+    Orvalon version2(&RecordingHost::callback, kOrvalonVersion2);
+    version2.setParameter(25, 1.0f); // MeterScale there, a reserved slot here
+    const std::vector<std::byte> record = version2.presetOperations().fillPresetRecord();
+    EXPECT_FALSE(effect->presetOperations().applyPresetRecord(record, false));
+    EXPECT_EQ(effect->getParameter(25), 0.0f);
+    EXPECT_EQ(effect->presetOperations().fillPresetRecord().size(), 221u);
+}
+
 TEST_F(OrvalonVersion1, PreferencesAreSharedWithVersion2AndPresetsAreNot)
 {
     effect->setParameter(49, 0.25f);
