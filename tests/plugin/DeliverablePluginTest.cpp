@@ -34,6 +34,8 @@ const Deliverable kDeliverables[] = {
      "JRQ Orvalon2 - analog saturation & compression emulator", 5792, 639, 1151},
     {"Orvalon", JRQ_ORVALON_PLUGIN, 0x4A714F31, 48, 29, "JRQ Orvalon",
      "JRQ Orvalon - analog saturation & compression emulator", 6512, 127, 255},
+    {"Pimlet", JRQ_PIMLET_PLUGIN, 0x4A714C74, 22, 12, "JRQ Pimlet",
+     "JRQ Pimlet - analog track saturation & compression emulator", 1488, 63, 127},
 };
 
 class DeliverablePlugin : public ::testing::TestWithParam<Deliverable> {

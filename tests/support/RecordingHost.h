@@ -4,6 +4,7 @@
 
 #include "vst2/vst2.h"
 
+#include <optional>
 #include <vector>
 
 namespace jrq::testing {
@@ -12,6 +13,9 @@ struct RecordingHost {
     intptr_t versionAnswer = 2400;
     intptr_t blockSizeAnswer = 0;
     intptr_t pinAnswer = 0;
+    // Answers to the pin query for inputs and for outputs, in place of pinAnswer when set.
+    std::optional<intptr_t> inputPinAnswer;
+    std::optional<intptr_t> outputPinAnswer;
     int updateDisplays = 0;
     std::vector<int32_t> opcodes;
     std::vector<std::pair<int32_t, float>> automation;
@@ -28,7 +32,7 @@ struct RecordingHost {
     }
 
     static intptr_t VST_CALLBACK callback(vst2::AEffect*, int32_t opcode, int32_t index,
-                                          intptr_t, void*, float opt)
+                                          intptr_t value, void*, float opt)
     {
         RecordingHost* host = current();
         if (!host)
@@ -39,8 +43,12 @@ struct RecordingHost {
             return host->versionAnswer;
         case vst2::audioMasterGetBlockSize:
             return host->blockSizeAnswer;
-        case vst2::audioMasterPinConnected:
-            return host->pinAnswer;
+        case vst2::audioMasterPinConnected: {
+            // value 0 asks about an input, 1 about an output.
+            const std::optional<intptr_t>& answer =
+                value == 0 ? host->inputPinAnswer : host->outputPinAnswer;
+            return answer.value_or(host->pinAnswer);
+        }
         case vst2::audioMasterUpdateDisplay:
             ++host->updateDisplays;
             return 1;

@@ -1,0 +1,211 @@
+#include "engines/pimlet/Pimlet.h"
+
+#include "dsp/SafeSample.h"
+#include "engines/pimlet/PimletFactoryPrograms.h"
+#include "engines/pimlet/PimletMapping.h"
+#include "engines/pimlet/PimletParameterTable.h"
+#include "presets/MeterPreferences.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace jrq {
+namespace {
+
+using namespace pimlet;
+
+const PresetSystemDescription kPresetSystem = {
+    kUniqueId,
+    kNumParams,
+    kNumPrograms,
+    kBankWideParameters,
+    "SOFTWARE\\Quvox\\Pimlet10",
+    fillPimletFactoryPrograms,
+    "JRQ Pimlet",
+    "JRQ Pimlet - analog track saturation & compression emulator"};
+
+} // namespace
+
+Pimlet::Pimlet(vst2::HostCallback host)
+    : CPresetSystemEffect(host, kPresetSystem), processor(std::make_unique<PimletProcessor>())
+{
+    applyMeterPreferences();
+    setUpStereoDescriptor(latencySamples());
+    askHostForLatencyAndBlockSize();
+    // The editor object will be created here; until then the has-editor flag stays clear.
+    loadDefaultsAndFirstProgram();
+    suspend();
+}
+
+Pimlet::~Pimlet()
+{
+    // Pimlet offers no knob-mode setting of its own, so the stored choice is left alone.
+    const float preferences[MeterPreferences::kCount] = {
+        values.get(VuIntegration), values.get(VuReference),   values.get(PpmIntegration),
+        values.get(PpmReturn),     values.get(OverIndicator), values.get(KnobMode)};
+    storeMeterPreferences(preferences, false);
+}
+
+void Pimlet::setParameter(int32_t index, float value)
+{
+    if (!std::isfinite(value))
+        return;
+    if (PimletParameterTable::isStored(index))
+        values.set(index,
+                   index == OverIndicator ? pimlet_mapping::overIndicatorValue(value) : value);
+    parameterApplied(index, value);
+}
+
+float Pimlet::getParameter(int32_t index)
+{
+    if (PimletParameterTable::isStored(index))
+        return values.get(index);
+    // Unnamed slots keep whatever the current program holds for them.
+    if (index >= 0 && index < kNumParams)
+        return programBank().value(getCurrentProgramIndex(), index);
+    return 0.0f;
+}
+
+void Pimlet::getParameterName(int32_t index, char* text)
+{
+    PimletParameterTable::name(index, text);
+}
+
+void Pimlet::getParameterLabel(int32_t index, char* text)
+{
+    PimletParameterTable::label(index, text);
+}
+
+void Pimlet::getParameterDisplay(int32_t index, char* text)
+{
+    PimletParameterTable::display(index, values, text);
+}
+
+bool Pimlet::getParameterProperties(int32_t index, vst2::VstParameterProperties* properties)
+{
+    return PimletParameterTable::properties(index, properties);
+}
+
+float Pimlet::displayValue(int32_t index)
+{
+    return PimletParameterTable::displayValue(index, values);
+}
+
+float Pimlet::latencySamples()
+{
+    return static_cast<float>(PimletProcessor::latencyFor(processingRate()));
+}
+
+float Pimlet::latencyMs()
+{
+    const float rate = processingRate();
+    const float shownRate = (rate >= 20000.0f && rate <= 200000.0f) ? rate : 44100.0f;
+    return latencySamples() * 1000.0f / shownRate;
+}
+
+float Pimlet::meterLeft()
+{
+    return processor->meterFeeds().meter(0);
+}
+
+float Pimlet::meterRight()
+{
+    return processor->meterFeeds().meter(1);
+}
+
+bool Pimlet::takeOverLeft()
+{
+    return processor->meterFeeds().takeOver(0);
+}
+
+bool Pimlet::takeOverRight()
+{
+    return processor->meterFeeds().takeOver(1);
+}
+
+void Pimlet::setMeteringActive(bool active)
+{
+    processor->meterFeeds().meteringActive.store(active ? 1 : 0, std::memory_order_relaxed);
+}
+
+// Suspend clears and recomputes the whole signal path at the host's rate held within
+// 22.05..192 kHz, then resumes. Resume always goes through suspend first, so both leave
+// the same clean state at the rate resume chooses.
+void Pimlet::suspend()
+{
+    processor->suspend(values, sampleRate);
+    // The editor's meter displays will be reset here.
+    restart();
+}
+
+void Pimlet::resume()
+{
+    suspend();
+}
+
+void Pimlet::restart()
+{
+    processor->resume(values, sampleRate);
+    kernelRate.store(processor->sampleRate(), std::memory_order_relaxed);
+    setInitialDelay(static_cast<int32_t>(latencySamples()));
+}
+
+bool Pimlet::setSpeakerArrangement(vst2::VstSpeakerArrangement* input,
+                                   vst2::VstSpeakerArrangement* output)
+{
+    const int32_t inputs = input ? input->numChannels : 0;
+    const int32_t outputs = output ? output->numChannels : 0;
+    const bool supported = inputs >= 1 && inputs <= 2 && outputs >= inputs && outputs <= 2;
+    stereoInput.store(!supported || inputs == 2, std::memory_order_relaxed);
+    stereoOutput.store(!supported || outputs == 2, std::memory_order_relaxed);
+    return supported;
+}
+
+template <typename Sample> void Pimlet::process(Sample** inputs, Sample** outputs, int32_t frames)
+{
+    const Sample* inLeft = inputs ? inputs[0] : nullptr;
+    Sample* outLeft = outputs ? outputs[0] : nullptr;
+    if (inLeft && outLeft && frames > 0) {
+        // A second pin that is missing, not connected or not part of the arrangement falls
+        // back to the first.
+        const bool secondInput =
+            inputs[1] && isInputConnected(1) && stereoInput.load(std::memory_order_relaxed);
+        const bool secondOutput =
+            outputs[1] && isOutputConnected(1) && stereoOutput.load(std::memory_order_relaxed);
+        const Sample* inRight = secondInput ? inputs[1] : inLeft;
+        Sample* outRight = secondOutput ? outputs[1] : outLeft;
+        for (int32_t done = 0; done < frames;) {
+            const int n =
+                static_cast<int>(std::min<int32_t>(frames - done, PimletProcessor::kMaxChunk));
+            processor->applyChanges(values);
+            double* left = processor->input(0);
+            double* right = processor->input(1);
+            for (int i = 0; i < n; ++i) {
+                left[i] = safeSample(inLeft[done + i]);
+                right[i] = safeSample(inRight[done + i]);
+            }
+            processor->runChunk(n, values.get(StereoMono), values.get(MeterScale), secondInput);
+            // With one output the right channel is written last and remains.
+            const double* resultLeft = processor->output(0);
+            const double* resultRight = processor->output(1);
+            for (int i = 0; i < n; ++i)
+                outLeft[done + i] = static_cast<Sample>(resultLeft[i]);
+            for (int i = 0; i < n; ++i)
+                outRight[done + i] = static_cast<Sample>(resultRight[i]);
+            done += n;
+        }
+    }
+    processor->latchOvers();
+}
+
+void Pimlet::processReplacing(float** inputs, float** outputs, int32_t frames)
+{
+    process(inputs, outputs, frames);
+}
+
+void Pimlet::processDoubleReplacing(double** inputs, double** outputs, int32_t frames)
+{
+    process(inputs, outputs, frames);
+}
+
+} // namespace jrq

@@ -1,0 +1,63 @@
+// The Pimlet effect: a stereo single-band look-ahead saturating limiter with fixed-corner
+// tone shaping, on the effect chain of the plug-in shell and the preset system.
+//
+// Threads: setParameter may run on any thread. It publishes the normalised value at once
+// and leaves the derived values and any reset to the processing thread, which applies them
+// at the start of its next chunk (or at the next suspend or resume). Meter feeds, over
+// flags, the channel arrangement and the processing rate are atomics.
+#pragma once
+
+#include "engines/pimlet/PimletParameterValues.h"
+#include "engines/pimlet/PimletProcessor.h"
+#include "presets/CPresetSystemEffect.h"
+
+#include <atomic>
+#include <memory>
+
+namespace jrq {
+
+class Pimlet : public CPresetSystemEffect {
+public:
+    explicit Pimlet(vst2::HostCallback host);
+    ~Pimlet() override;
+
+    void setParameter(int32_t index, float value) override;
+    float getParameter(int32_t index) override;
+    void getParameterName(int32_t index, char* text) override;
+    void getParameterLabel(int32_t index, char* text) override;
+    void getParameterDisplay(int32_t index, char* text) override;
+    bool getParameterProperties(int32_t index, vst2::VstParameterProperties* properties) override;
+
+    void processReplacing(float** inputs, float** outputs, int32_t frames) override;
+    void processDoubleReplacing(double** inputs, double** outputs, int32_t frames) override;
+    void suspend() override;
+    void resume() override;
+    bool setSpeakerArrangement(vst2::VstSpeakerArrangement* input,
+                               vst2::VstSpeakerArrangement* output) override;
+
+    // For the editor.
+    float displayValue(int32_t index);
+    float latencySamples();
+    float latencyMs();
+    float meterLeft();
+    float meterRight();
+    // Reads an over flag and clears it in one step, so no over is lost.
+    bool takeOverLeft();
+    bool takeOverRight();
+    void setMeteringActive(bool active);
+
+    // The rate the kernels run at (the host's, or 44.1 kHz outside 22.05..192 kHz).
+    float processingRate() const { return kernelRate.load(std::memory_order_relaxed); }
+
+private:
+    template <typename Sample> void process(Sample** inputs, Sample** outputs, int32_t frames);
+    void restart();
+
+    PimletParameterValues values;
+    std::unique_ptr<PimletProcessor> processor;
+    std::atomic<float> kernelRate{44100.0f};
+    std::atomic<bool> stereoInput{true};
+    std::atomic<bool> stereoOutput{true};
+};
+
+} // namespace jrq

@@ -1,0 +1,223 @@
+// The per-sample chains of the Pimlet kernels. One template body serves the three
+// processing kernels (mono, stereo linked, stereo unlinked); each instantiation is its own
+// loop with the configuration fixed at compile time. The stereo kernels run both channels
+// side by side in SSE2 lanes (Lanes.h), each lane computing exactly what the scalar chain
+// would; the mono kernel runs its one channel in both lanes alike.
+//
+// Per sample and channel, with d the alternating anti-denormal offset:
+//   x = input + d                  (mono: x = (R + L + d) / 2 when both inputs exist)
+//   y = HP15(x)                    DC blocker
+//   t = y + (y - HPlow(y)) (lowAdjust - 1) + (y - LPhigh(y)) (highAdjust - 1)
+//   inputRing[writeIndex] = t
+//   p = |1.0115795 t|              (+0.1 dB; linked: the louder channel)
+//   P = maximum of p over the last attackSamples + 2 samples (the look-ahead window)
+//   q = P + 0.0009766 + d;  env follows q with attackCoef rising, releaseCoef falling,
+//                           floored at 1e-6
+//   gain = C(drive env) / env      C: the saturation curve, never above 1
+//   outputRing[readIndex] = clamp(inputRing[readIndex] gain, -1, 1)
+//   both positions advance; out = outputRing[writeIndex] outputGain
+//
+// (The mono kernel's meters see x for both sides, and its one output goes to both.)
+#include "engines/pimlet/PimletProcessor.h"
+
+#include "dsp/Lanes.h"
+
+#include <array>
+#include <type_traits>
+
+namespace jrq {
+namespace {
+
+// +0.1 dB: the detector sees the signal slightly hot, so peaks land under full scale.
+constexpr double kDetectorBoost = 1.0115795;
+// Keeps the envelope off silence, so quiet passages do not lift the gain without bound.
+constexpr double kDetectorOffset = 0.0009766;
+constexpr double kEnvelopeFloor = 1e-6;
+
+// The kernels compute in pairs of lanes throughout, so that every choice (attack or
+// release, the curve's branches, the clip) is a select rather than a branch. A kernel with
+// one channel or one detector computes it in both lanes alike, from the left (lane 0)
+// state, and keeps lane 0; the others keep both lanes.
+template <bool single> StereoLanes fromState(StereoLanes state)
+{
+    if constexpr (single)
+        return StereoLanes{state[0], state[0]};
+    else
+        return state;
+}
+
+template <bool single> void toState(StereoLanes& state, StereoLanes value)
+{
+    if constexpr (single)
+        state[0] = value[0];
+    else
+        state = value;
+}
+
+template <bool single>
+DirectFormIState<StereoLanes> fromState(const DirectFormIState<StereoLanes>& s)
+{
+    return {fromState<single>(s.x1), fromState<single>(s.x2), fromState<single>(s.y1),
+            fromState<single>(s.y2)};
+}
+
+template <bool single>
+void toState(DirectFormIState<StereoLanes>& s, const DirectFormIState<StereoLanes>& v)
+{
+    toState<single>(s.x1, v.x1);
+    toState<single>(s.x2, v.x2);
+    toState<single>(s.y1, v.y1);
+    toState<single>(s.y2, v.y2);
+}
+
+template <bool single>
+DirectFormIIState<StereoLanes> fromState(const DirectFormIIState<StereoLanes>& s)
+{
+    return {fromState<single>(s.u1), fromState<single>(s.u2)};
+}
+
+template <bool single>
+void toState(DirectFormIIState<StereoLanes>& s, const DirectFormIIState<StereoLanes>& v)
+{
+    toState<single>(s.u1, v.u1);
+    toState<single>(s.u2, v.u2);
+}
+
+} // namespace
+
+void PimletProcessor::passThrough(int n)
+{
+    AntiDenormal ad = antiDenormal;
+    unsigned wp = writePos;
+    unsigned rp = readPos;
+    const unsigned mask = ringMask;
+    for (int i = 0; i < n; ++i) {
+        const double d = ad.next();
+        const StereoLanes x = StereoLanes{inputs[0][i], inputs[1][i]} + d;
+        bypassDelay[wp] = x;
+        wp = (wp + 1) & mask;
+        rp = (rp + 1) & mask;
+        const StereoLanes out = bypassDelay[wp];
+        outputs[0][i] = out[0];
+        outputs[1][i] = out[1];
+        if (metering) {
+            meters.feedUnprocessed(0, x[0], out[0], d);
+            meters.feedUnprocessed(1, x[1], out[1], d);
+        }
+    }
+    antiDenormal = ad;
+    writePos = wp;
+    readPos = rp;
+}
+
+template <PimletProcessor::Layout layout> void PimletProcessor::runKernel(int n, bool monoFromBoth)
+{
+    using V = StereoLanes;
+    // One channel (mono), and one detector for both channels (mono, linked).
+    constexpr bool oneChannel = layout == Layout::mono;
+    constexpr bool oneDetector = layout != Layout::unlinked;
+
+    const PimletSettings& s = settings;
+    const SaturationCurve curve = s.curve;
+    const double drive = s.driveGain;
+    const double lowGainMinusOne = s.lowAdjustGain - 1.0;
+    const double highGainMinusOne = s.highAdjustGain - 1.0;
+    const double outputGain = s.outputGain;
+    const DirectFormICoefficients dcCoefficients = dcBlocker;
+    const DirectFormIICoefficients lowCoefficients = lowCorner;
+    const DirectFormIICoefficients highCoefficients = highCorner;
+    const V attackCoefficient = broadcast<V>(attackCoef);
+    const V releaseCoefficient = broadcast<V>(releaseCoef);
+    const V floor = broadcast<V>(kEnvelopeFloor);
+    const V top = broadcast<V>(1.0);
+    const double* left = inputs[0].data();
+    const double* right = inputs[1].data();
+
+    // The chunk runs in three passes, each sample computing exactly what a single pass
+    // would: the recursive part (filters, look-ahead, envelope) first, then the gains,
+    // whose two divisions per sample no longer wait on each other from sample to sample,
+    // then the rings, the output and the meters.
+    std::array<double, kMaxChunk> offsets;
+    std::array<V, kMaxChunk> shaped;
+    std::array<V, kMaxChunk> levels; // envelopes, then the gains computed from them
+
+    const auto kernelInput = [&](int i, double d) -> V {
+        if constexpr (oneChannel)
+            return broadcast<V>(monoFromBoth ? (right[i] + left[i] + d) * 0.5 : left[i] + d);
+        else
+            return V{left[i], right[i]} + d;
+    };
+
+    // The recursive state lives in locals for the loop, so that it can stay in registers.
+    AntiDenormal ad = antiDenormal;
+    DirectFormIState<V> dc = fromState<oneChannel>(dcState);
+    DirectFormIIState<V> low = fromState<oneChannel>(lowState);
+    DirectFormIIState<V> high = fromState<oneChannel>(highState);
+    V env = fromState<oneDetector>(envelope);
+    for (int i = 0; i < n; ++i) {
+        const double d = ad.next();
+        offsets[static_cast<std::size_t>(i)] = d;
+        const V y = dc.tick(dcCoefficients, kernelInput(i, d), d);
+        const V t = y + (y - low.tick(lowCoefficients, y, d)) * lowGainMinusOne +
+                    (y - high.tick(highCoefficients, y, d)) * highGainMinusOne;
+        shaped[static_cast<std::size_t>(i)] = t;
+
+        const V magnitude = absLanes(t * kDetectorBoost);
+        V peak;
+        if constexpr (oneDetector) {
+            const double level = oneChannel ? magnitude[0] : maxLanes(magnitude[0], magnitude[1]);
+            peak = broadcast<V>(windows[0].push(level));
+        } else {
+            peak = V{windows[0].push(magnitude[0]), windows[1].push(magnitude[1])};
+        }
+
+        const V q = peak + kDetectorOffset + d;
+        env += (q - env) * (q > env ? attackCoefficient : releaseCoefficient);
+        env = env < floor ? floor : env;
+        levels[static_cast<std::size_t>(i)] = env;
+    }
+    antiDenormal = ad;
+    toState<oneChannel>(dcState, dc);
+    toState<oneChannel>(lowState, low);
+    toState<oneChannel>(highState, high);
+    toState<oneDetector>(envelope, env);
+
+    for (int i = 0; i < n; ++i) {
+        V& level = levels[static_cast<std::size_t>(i)];
+        level = curve.apply(drive * level) / level;
+    }
+
+    unsigned wp = writePos;
+    unsigned rp = readPos;
+    const unsigned mask = ringMask;
+    for (int i = 0; i < n; ++i) {
+        const V gain = levels[static_cast<std::size_t>(i)];
+        // In the mono kernel the rings' second lane mirrors the first.
+        inputRing[wp] = shaped[static_cast<std::size_t>(i)];
+        V o = inputRing[rp] * gain;
+        o = o < -top ? -top : (top < o ? top : o);
+        outputRing[rp] = o;
+        wp = (wp + 1) & mask;
+        rp = (rp + 1) & mask;
+        const V out = outputRing[wp] * outputGain;
+
+        // The mono kernel's one output (lane 0) goes to both sides.
+        constexpr int rightLane = oneChannel ? 0 : 1;
+        outputs[0][i] = out[0];
+        outputs[1][i] = out[rightLane];
+        if (metering) {
+            const double d = offsets[static_cast<std::size_t>(i)];
+            const V x = kernelInput(i, d);
+            meters.feed(0, x[0], out[0], gain[0], d);
+            meters.feed(1, x[rightLane], out[rightLane], gain[rightLane], d);
+        }
+    }
+    writePos = wp;
+    readPos = rp;
+}
+
+template void PimletProcessor::runKernel<PimletProcessor::Layout::mono>(int, bool);
+template void PimletProcessor::runKernel<PimletProcessor::Layout::linked>(int, bool);
+template void PimletProcessor::runKernel<PimletProcessor::Layout::unlinked>(int, bool);
+
+} // namespace jrq
