@@ -2,27 +2,16 @@
 // ones included) and a third reads what an editor and a host read: meters, over flags,
 // display texts, parameter values and the state chunk. Built with ThreadSanitizer, the
 // run must produce no report; in any build the output must stay finite.
+#include "../support/ConcurrentRun.h"
 #include "../support/SettingsSandbox.h"
 #include "engines/orvalon/Orvalon.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
-#include <cmath>
-#include <random>
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace jrq::testing {
 namespace {
-
-// A host that answers from any thread and records nothing.
-intptr_t VST_CALLBACK quietHost(vst2::AEffect*, int32_t opcode, int32_t, intptr_t, void*, float)
-{
-    return opcode == vst2::audioMasterVersion ? 2400 : 0;
-}
 
 class OrvalonConcurrency : public ::testing::TestWithParam<const OrvalonVersion*> {};
 
@@ -37,42 +26,10 @@ TEST_P(OrvalonConcurrency, AutomationMeteringAndProcessingRunTogether)
     effect.resume();
     effect.setMeteringActive(true);
 
-    std::atomic<bool> running{true};
-    std::atomic<bool> finite{true};
-    std::atomic<long> blocks{0};
-
-    std::thread audio([&] {
-        std::mt19937 random(1);
-        std::uniform_real_distribution<float> sample(-1.0f, 1.0f);
-        std::vector<float> inL(256), inR(256), outL(256), outR(256);
-        while (running.load()) {
-            for (std::size_t i = 0; i < inL.size(); ++i) {
-                inL[i] = sample(random);
-                inR[i] = sample(random);
-            }
-            float* inputs[2] = {inL.data(), inR.data()};
-            float* outputs[2] = {outL.data(), outR.data()};
-            effect.processReplacing(inputs, outputs, 256);
-            for (std::size_t i = 0; i < outL.size(); ++i)
-                if (!std::isfinite(outL[i]) || !std::isfinite(outR[i]))
-                    finite.store(false);
-            ++blocks;
-        }
-    });
-
-    auto automation = [&](unsigned seed) {
-        std::mt19937 random(seed);
-        std::uniform_int_distribution<int32_t> index(0, lastIndex);
-        std::uniform_real_distribution<float> value(0.0f, 1.0f);
-        while (running.load())
-            effect.setParameter(index(random), value(random));
-    };
-    std::thread automationA(automation, 2u);
-    std::thread automationB(automation, 3u);
-
-    std::thread reader([&] {
-        char text[64];
-        while (running.load()) {
+    const ConcurrentRun run = runConcurrently(
+        effect, lastIndex, 1.0f,
+        [&] {
+            char text[64];
             for (int32_t index = 0; index <= lastIndex; ++index) {
                 effect.getParameterDisplay(index, text);
                 effect.getParameter(index);
@@ -84,16 +41,11 @@ TEST_P(OrvalonConcurrency, AutomationMeteringAndProcessingRunTogether)
             effect.takeOverRight();
             void* chunk = nullptr;
             effect.getChunk(&chunk, false);
-        }
-    });
+        },
+        std::chrono::seconds(2));
 
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    running.store(false);
-    for (std::thread* t : {&audio, &automationA, &automationB, &reader})
-        t->join();
-
-    EXPECT_TRUE(finite.load());
-    EXPECT_GT(blocks.load(), 10);
+    EXPECT_TRUE(run.outputFinite);
+    EXPECT_GT(run.blocksProcessed, 10);
 }
 
 std::string versionName(const ::testing::TestParamInfo<const OrvalonVersion*>& param)

@@ -5,6 +5,7 @@
 
 #include "../support/RecordingHost.h"
 #include "../support/SettingsSandbox.h"
+#include "../support/StereoSignal.h"
 #include "engines/orvalon/Orvalon.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,6 @@
 #include <vector>
 
 namespace jrq::testing {
-
-struct StereoSignal {
-    std::vector<float> left;
-    std::vector<float> right;
-
-    explicit StereoSignal(std::size_t frames = 0) : left(frames, 0.0f), right(frames, 0.0f) {}
-    std::size_t size() const { return left.size(); }
-};
 
 class OrvalonFixture : public ::testing::Test {
 protected:
@@ -51,16 +44,7 @@ protected:
 
     StereoSignal process(const StereoSignal& in, int blockSize = 512)
     {
-        StereoSignal out(in.size());
-        for (std::size_t done = 0; done < in.size();) {
-            const std::size_t n = std::min<std::size_t>(blockSize, in.size() - done);
-            float* inputs[2] = {const_cast<float*>(in.left.data() + done),
-                                const_cast<float*>(in.right.data() + done)};
-            float* outputs[2] = {out.left.data() + done, out.right.data() + done};
-            effect->processReplacing(inputs, outputs, static_cast<int32_t>(n));
-            done += n;
-        }
-        return out;
+        return processInBlocks(*effect, in, blockSize);
     }
 
     int latency() { return effect->getAeffect()->initialDelay; }

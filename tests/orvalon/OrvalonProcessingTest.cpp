@@ -23,18 +23,6 @@ constexpr Kernel kKernels[] = {
     {"one-channel three", 1, 0, 1, 1},
 };
 
-StereoSignal noise(std::size_t frames, float amplitude, unsigned seed = 7)
-{
-    std::mt19937 random(seed);
-    std::uniform_real_distribution<float> sample(-amplitude, amplitude);
-    StereoSignal signal(frames);
-    for (std::size_t i = 0; i < frames; ++i) {
-        signal.left[i] = sample(random);
-        signal.right[i] = sample(random);
-    }
-    return signal;
-}
-
 std::size_t loudestSample(const std::vector<float>& samples)
 {
     return static_cast<std::size_t>(

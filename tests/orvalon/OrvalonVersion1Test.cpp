@@ -25,18 +25,6 @@ protected:
         effect->getParameterDisplay(index, text);
         return text;
     }
-
-    StereoSignal noise(std::size_t frames, float amplitude)
-    {
-        std::mt19937 random(11);
-        std::uniform_real_distribution<float> sample(-amplitude, amplitude);
-        StereoSignal signal(frames);
-        for (std::size_t i = 0; i < frames; ++i) {
-            signal.left[i] = sample(random);
-            signal.right[i] = sample(random);
-        }
-        return signal;
-    }
 };
 
 struct TextCase {
@@ -173,7 +161,7 @@ TEST_F(OrvalonVersion1, ImpulseComesOutAfterSMinusOneSamplesInEveryKernel)
 
 TEST_F(OrvalonVersion1, FatSlotChangesNothingAndBlockSizeDoesNotMatter)
 {
-    const StereoSignal in = noise(5000, 0.9f);
+    const StereoSignal in = noise(5000, 0.9f, 11);
     std::vector<StereoSignal> results;
     for (auto [fatSlot, block] : {std::pair{0.0f, 512}, {1.0f, 512}, {1.0f, 1}, {1.0f, 100}}) {
         effect = newEffect();
@@ -197,7 +185,7 @@ TEST_F(OrvalonVersion1, UnprocessedChannelOfLAndRRoutingGetsNoOutputGain)
     set(P::MonoStereo, 0.0f);
     set(P::FineTune, 1.0f);
     set(P::Output, 1.0f); // +12 dB
-    const StereoSignal in = noise(3000, 0.3f);
+    const StereoSignal in = noise(3000, 0.3f, 11);
     const int delay = 127;
     for (auto [leftRight, unprocessedIsRight] : {std::pair{0.5f, true}, {1.0f, false}}) {
         set(P::LeftRight, leftRight);

@@ -66,18 +66,6 @@ inline constexpr Kernel kKernels[] = {
     {"unlinked", 1, 1, 0},
 };
 
-inline StereoSignal noise(std::size_t frames, float amplitude, unsigned seed = 7)
-{
-    std::mt19937 random(seed);
-    std::uniform_real_distribution<float> sample(-amplitude, amplitude);
-    StereoSignal signal(frames);
-    for (std::size_t i = 0; i < frames; ++i) {
-        signal.left[i] = sample(random);
-        signal.right[i] = sample(random);
-    }
-    return signal;
-}
-
 inline StereoSignal sine(std::size_t frames, double amplitude, double hz, double rate)
 {
     StereoSignal signal(frames);

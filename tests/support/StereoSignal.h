@@ -1,10 +1,11 @@
-// Two channels of host samples, and running them through an effect the way a host does:
-// block by block, with processReplacing.
+// Two channels of host samples, white noise to fill them with, and running them through an
+// effect the way a host does: block by block, with processReplacing.
 #pragma once
 
 #include "shell/AudioEffect.h"
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
 namespace jrq::testing {
@@ -16,6 +17,19 @@ struct StereoSignal {
     explicit StereoSignal(std::size_t frames = 0) : left(frames, 0.0f), right(frames, 0.0f) {}
     std::size_t size() const { return left.size(); }
 };
+
+// Uniform white noise in [-amplitude, amplitude], each channel its own.
+inline StereoSignal noise(std::size_t frames, float amplitude, unsigned seed = 7)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> sample(-amplitude, amplitude);
+    StereoSignal signal(frames);
+    for (std::size_t i = 0; i < frames; ++i) {
+        signal.left[i] = sample(random);
+        signal.right[i] = sample(random);
+    }
+    return signal;
+}
 
 inline StereoSignal processInBlocks(AudioEffect& effect, const StereoSignal& in,
                                     int blockSize = 512)

@@ -1,5 +1,6 @@
 #include "engines/orvalon/Orvalon.h"
 
+#include "dsp/SafeSample.h"
 #include "engines/orvalon/OrvalonMapping.h"
 #include "presets/MeterPreferences.h"
 
@@ -17,16 +18,6 @@ PresetSystemDescription presetSystemOf(const OrvalonVersion& version)
     return {version.uniqueId,           version.numParams,     version.numPrograms,
             version.bankWideParameters, version.presetKeyPath, version.fillFactoryPrograms,
             version.effectName,         version.productString};
-}
-
-// Samples beyond this magnitude (some 360 dB above full scale) are held there, so that no
-// filter or envelope can overflow; non-finite samples count as silence.
-constexpr double kLargestSample = 1e18;
-
-template <typename Sample> double sanitised(Sample x)
-{
-    const double value = static_cast<double>(x);
-    return std::isfinite(value) ? std::clamp(value, -kLargestSample, kLargestSample) : 0.0;
 }
 
 } // namespace
@@ -232,8 +223,8 @@ template <typename Sample> void Orvalon::process(Sample** inputs, Sample** outpu
             double* left = processor->input(0);
             double* right = processor->input(1);
             for (int i = 0; i < n; ++i) {
-                left[i] = sanitised(inLeft[done + i]);
-                right[i] = sanitised(inRight[done + i]);
+                left[i] = safeSample(inLeft[done + i]);
+                right[i] = safeSample(inRight[done + i]);
             }
             processor->runChunk(values, n);
             const double* resultLeft = processor->output(0);
