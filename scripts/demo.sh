@@ -1,23 +1,52 @@
 #!/usr/bin/env bash
-# The main job: sets up a fresh Debian 12 machine, builds the plug-ins and jrq-render, and
-# renders a demo signal through every plug-in module that has been built, writing the
-# results to out/.
+# The main job: sets up a fresh Debian 12 machine, builds the plug-ins and jrq-render,
+# renders the project's own demo loop (synthesised drum and bass, no download) through
+# every JRQ plug-in that has been built, each with a characteristic factory program, and
+# writes the WAVs and level plots to out/demo. Ends with a table of what happened.
+#
+#   scripts/demo.sh            BUILD_DIR=build OUT_DIR=out/demo by default
+#   SKIP_SETUP=1 scripts/demo.sh   reuse an existing build: no packages, no rebuild
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build=${BUILD_DIR:-build}
+out=${OUT_DIR:-out/demo}
 
-bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j "$(nproc)"
+if [ -z "${SKIP_SETUP:-}" ]; then
+  bash scripts/install-deps.sh
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$build" -j "$(nproc)" --target jrq-render jrq-demo-material \
+    orvalon2_plugin orvalon_plugin pimlet_plugin
+fi
 
-mkdir -p out
-# Five seconds of a chord with a rising level: something a saturating compressor can chew on.
-sox -q -n -r 48000 -b 24 -c 2 out/demo-in.wav synth 5 sine 110 sine 220 sine 330 \
-  fade q 4 5 0 gain -3
+# The program that shows what each plug-in is for, by its factory name.
+declare -A programs=(
+  [JRQ_Orvalon2]="MultiBandCompLim Med"
+  [JRQ_Orvalon]="Mix semiDriven Tape"
+  [JRQ_Pimlet]="Bass Line Track"
+)
 
-plugins=(build/vst/*.so build/tests/vst/JRQ_TestGain.so)
-for plugin in "${plugins[@]}"; do
+mkdir -p "$out"
+"$build/bin/jrq-demo-material" "$out/demo-loop.wav"
+
+# One value of the one-field-per-line JSON that jrq-render writes.
+field() { sed -n "s/^ *\"$2\": \"\{0,1\}\([^\",]*\)\"\{0,1\},\{0,1\}$/\1/p" "$1" | head -n 1; }
+
+rows=()
+for plugin in "$build"/vst/JRQ_*.so; do
   [ -e "$plugin" ] || continue
   name=$(basename "$plugin" .so)
-  build/bin/jrq-render --block 256 "$plugin" out/demo-in.wav "out/demo-$name.wav"
+  program=${programs[$name]:-}
+  args=(--quiet --compensate --json "$out/$name.json" --plot "$out/$name.png")
+  [ -n "$program" ] && args+=(--program "$program")
+  "$build/bin/jrq-render" "${args[@]}" "$plugin" "$out/demo-loop.wav" "$out/$name.wav" >/dev/null
+  json="$out/$name.json"
+  rows+=("$(printf '%-14s %-22s %8s %8s %8s %10s' "$name" "$(field "$json" program)" \
+    "$(field "$json" inputPeakDbfs)" "$(field "$json" outputPeakDbfs)" \
+    "$(field "$json" largestGainReductionDb)" "$(field "$json" realtimeFactor)x")")
 done
-ls -l out/
+
+echo
+echo "Demo loop: $out/demo-loop.wav; renders and plots in $out/"
+printf '%-14s %-22s %8s %8s %8s %10s\n' plug-in program "peak in" "peak out" "max GR" realtime
+printf '%-14s %-22s %8s %8s %8s %10s\n' "" "" dBFS dBFS dB ""
+printf '%s\n' "${rows[@]}"

@@ -9,80 +9,195 @@ namespace {
 
 // Larger blocks gain nothing and make plug-ins allocate needlessly large buffers.
 constexpr int32_t kMaxBlockSize = 1 << 20;
+constexpr int kMaxJobs = 64;
+constexpr int kMinPlotSide = 64;
+constexpr int kMaxPlotSide = 8192;
 
-CommandLine::Result usageError(std::string error)
+bool parseInt(const std::string& text, int min, int max, int& result)
 {
-    CommandLine::Result result;
-    result.error = std::move(error);
-    return result;
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, status] = std::from_chars(text.data(), end, value);
+    if (text.empty() || status != std::errc() || stop != end || value < min || value > max)
+        return false;
+    result = value;
+    return true;
+}
+
+bool parsePlotSize(const std::string& text, int& width, int& height)
+{
+    const size_t x = text.find('x');
+    if (x == std::string::npos)
+        return false;
+    return parseInt(text.substr(0, x), kMinPlotSide, kMaxPlotSide, width) &&
+           parseInt(text.substr(x + 1), kMinPlotSide, kMaxPlotSide, height);
 }
 
 } // namespace
+
+bool CommandLine::takesValue(const std::string& option)
+{
+    static const char* const kValueOptions[] = {
+        "--block", "--program", "--param", "--preset", "--bank",      "--state",
+        "--save-state", "--json", "--plot", "--plot-size", "-j", "-o"};
+    for (const char* name : kValueOptions)
+        if (option == name)
+            return true;
+    return false;
+}
+
+std::optional<std::string> CommandLine::applyValueOption(const std::string& option,
+                                                         const std::string& value,
+                                                         RenderOptions& options)
+{
+    PluginSetupOptions& setup = options.setup;
+    if (option == "--block") {
+        if (!parseInt(value, 1, kMaxBlockSize, options.blockSize))
+            return "--block takes a whole number from 1 to " + std::to_string(kMaxBlockSize);
+    } else if (option == "-j") {
+        if (!parseInt(value, 1, kMaxJobs, options.jobs))
+            return "-j takes a whole number from 1 to " + std::to_string(kMaxJobs);
+    } else if (option == "--plot-size") {
+        if (!parsePlotSize(value, options.plotWidth, options.plotHeight))
+            return "--plot-size takes WIDTHxHEIGHT, each from " + std::to_string(kMinPlotSide) +
+                   " to " + std::to_string(kMaxPlotSide) + " pixels";
+    } else if (option == "--param") {
+        const size_t equals = value.rfind('=');
+        if (equals == std::string::npos || equals == 0)
+            return "--param takes NAME=VALUE or INDEX=VALUE, not '" + value + "'";
+        setup.parameters.push_back({value.substr(0, equals), value.substr(equals + 1)});
+    } else if (option == "--plot") {
+#ifndef JRQ_RENDER_HAS_PLOT
+        return "--plot is not available: this jrq-render was built without cairo";
+#else
+        options.plotPath = value;
+#endif
+    } else {
+        std::string* const target = option == "--program"      ? &setup.program
+                                    : option == "--preset"     ? &setup.presetFile
+                                    : option == "--bank"       ? &setup.bankFile
+                                    : option == "--state"      ? &setup.stateFile
+                                    : option == "--save-state" ? &setup.saveStateFile
+                                    : option == "--json"       ? &options.jsonFile
+                                                               : &options.outputDir;
+        if (value.empty())
+            return option + " needs a value";
+        *target = value;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CommandLine::placeFiles(const std::vector<std::string>& files,
+                                                   Result& result)
+{
+    RenderOptions& options = result.options;
+    // Only the plug-in: list it, or just save the state it was set up to.
+    if (options.list || (files.size() == 1 && !options.setup.saveStateFile.empty())) {
+        if (files.size() != 1)
+            return "--list takes one PLUGIN and no audio files";
+        options.plugin = files[0];
+        result.action = options.list ? Action::List : Action::SetUpOnly;
+        return std::nullopt;
+    }
+    if (!options.outputDir.empty()) {
+        if (files.size() < 2)
+            return "-o OUTDIR needs a PLUGIN and at least one INPUT";
+        options.plugin = files[0];
+        options.inputs.assign(files.begin() + 1, files.end());
+    } else {
+        if (files.size() != 3)
+            return "expected PLUGIN INPUT OUTPUT, or PLUGIN INPUT... -o OUTDIR";
+        options.plugin = files[0];
+        options.inputs = {files[1]};
+        options.output = files[2];
+    }
+    result.action = Action::Render;
+    return std::nullopt;
+}
 
 CommandLine::Result CommandLine::parse(std::span<const char* const> args)
 {
     Result result;
     std::vector<std::string> files;
+    auto usageError = [&result](std::string error) {
+        result.action = Action::UsageError;
+        result.error = std::move(error);
+        return result;
+    };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string arg = args[i];
         if (arg == "--help" || arg == "-h") {
             result.action = Action::Help;
             return result;
         }
-        if (arg == "--double") {
+        if (arg == "--list") {
+            result.options.list = true;
+        } else if (arg == "--double") {
             result.options.doublePrecision = true;
-        } else if (arg == "--block") {
+        } else if (arg == "--compensate") {
+            result.options.compensate = true;
+        } else if (arg == "--quiet" || arg == "-q") {
+            result.options.quiet = true;
+        } else if (takesValue(arg)) {
             if (i + 1 == args.size())
-                return usageError("--block needs a number of frames");
-            if (!parseBlockSize(args[++i], result.options.blockSize))
-                return usageError("--block takes a whole number from 1 to " +
-                                  std::to_string(kMaxBlockSize));
+                return usageError(arg + " needs a value");
+            if (auto error = applyValueOption(arg, args[++i], result.options))
+                return usageError(*error);
         } else if (arg.size() > 1 && arg.front() == '-') {
             return usageError("unknown option " + arg);
         } else {
             files.push_back(arg);
         }
     }
-    if (files.size() != 3)
-        return usageError("expected PLUGIN IN.wav OUT.wav");
-    result.options.plugin = files[0];
-    result.options.input = files[1];
-    result.options.output = files[2];
-    result.action = Action::Render;
+    if (auto error = placeFiles(files, result))
+        return usageError(*error);
     return result;
-}
-
-bool CommandLine::parseBlockSize(const std::string& text, int32_t& blockSize)
-{
-    int32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, status] = std::from_chars(text.data(), end, value);
-    if (status != std::errc() || stop != end || value < 1 || value > kMaxBlockSize)
-        return false;
-    blockSize = value;
-    return true;
 }
 
 std::string CommandLine::usage()
 {
-    return "usage: jrq-render [--block N] [--double] PLUGIN IN.wav OUT.wav\n"
+    return "usage: jrq-render [options] PLUGIN INPUT OUTPUT\n"
+           "       jrq-render [options] PLUGIN INPUT... -o OUTDIR\n"
+           "       jrq-render [setup options] --list PLUGIN\n"
+           "       jrq-render [setup options] --save-state FILE PLUGIN\n"
            "\n"
-           "Renders an audio file through a VST 2.4 plug-in (.so) at the file's sample rate.\n"
+           "Renders audio files through a VST 2.4 plug-in (.so on Linux, .dll on Windows) at\n"
+           "each file's sample rate, and reports levels, gain reduction and speed.\n"
            "\n"
-           "  --block N   frames per process call, 1 to 1048576 (default 512); the last\n"
-           "              block is shorter when the file length is not a multiple of N\n"
-           "  --double    process in double precision (processDoubleReplacing); fails for\n"
-           "              a plug-in that cannot\n"
-           "  -h, --help  show this text\n"
+           "Setting up the plug-in (applied in this order):\n"
+           "  --state FILE        load a saved state chunk, as a host project does\n"
+           "  --bank FILE.jrb     load a bank file (every program; program 0 becomes current)\n"
+           "  --program N|NAME    select a program by index or by name\n"
+           "  --preset FILE.jrq   load a preset file into the current program\n"
+           "  --param NAME=VALUE  set a parameter by name or INDEX=VALUE, to a normalised\n"
+           "                      value from 0 to 1 (repeatable); the display text is printed\n"
+           "  --save-state FILE   write the plug-in's state chunk after the setup\n"
+           "  --list              show the plug-in's identity, parameters and programs\n"
            "\n"
-           "Any format libsndfile reads is accepted. The plug-in gets stereo: a mono file\n"
-           "feeds both channels, a file with more channels feeds its first two. A mono\n"
-           "plug-in gets the average of the two; plug-in inputs beyond two get silence.\n"
-           "OUT.wav is always a stereo 32-bit float WAV at the input's sample rate (float,\n"
-           "so that output above full scale is kept, not clipped); a mono plug-in's output\n"
-           "goes to both channels.\n"
+           "Processing:\n"
+           "  --block N           frames per process call, 1 to 1048576 (default 512)\n"
+           "  --double            process in double precision\n"
+           "  --compensate        remove the plug-in's reported latency: the output lines up\n"
+           "                      with the input and has its length\n"
+           "  -o OUTDIR           batch: write OUTDIR/NAME.wav for every INPUT\n"
+           "  -j N                batch: render N files in parallel (default 1)\n"
            "\n"
-           "Exit status: 0 on success, 1 when rendering fails, 2 on bad usage.\n";
+           "Reporting:\n"
+           "  -q, --quiet         no progress bar (it is only shown on a terminal anyway)\n"
+           "  --json FILE         write the summaries as JSON\n"
+           "  --plot FILE.png     draw input and output level and the gain reduction over\n"
+           "                      time; in batch mode a folder for one NAME.png per input\n"
+           "  --plot-size WxH     size of the plot in pixels (default 1200x600)\n"
+           "  -h, --help          show this text\n"
+           "\n"
+           "Any format libsndfile reads is accepted (WAV only in the Windows build). A mono\n"
+           "file feeds both plug-in inputs, a file with more channels its first two. The\n"
+           "output is a stereo 32-bit float WAV at the input's rate, so overs are kept.\n"
+           "Gain reduction is measured from outside, over 20 ms windows: how far the output\n"
+           "falls below the plug-in's own render of the same file 50 dB quieter (too quiet\n"
+           "for any dynamics to act), which a second instance, set up the same, renders.\n"
+           "\n"
+           "Exit status: 0 on success, 1 when anything fails, 2 on bad usage.\n";
 }
 
 } // namespace jrq::render

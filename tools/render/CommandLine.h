@@ -3,6 +3,7 @@
 
 #include "RenderOptions.h"
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -10,12 +11,12 @@ namespace jrq::render {
 
 class CommandLine {
 public:
-    enum class Action { Render, Help, UsageError };
+    enum class Action { Render, List, SetUpOnly, Help, UsageError };
 
     struct Result {
         Action action = Action::UsageError;
         RenderOptions options;
-        std::string error; // for UsageError
+        std::string error; // for UsageError: one line
     };
 
     // args excludes the program name.
@@ -23,7 +24,13 @@ public:
     static std::string usage();
 
 private:
-    static bool parseBlockSize(const std::string& text, int32_t& blockSize);
+    // Applies an option that takes a value; returns an error text when the value is bad.
+    static std::optional<std::string> applyValueOption(const std::string& option,
+                                                       const std::string& value,
+                                                       RenderOptions& options);
+    static bool takesValue(const std::string& option);
+    static std::optional<std::string> placeFiles(const std::vector<std::string>& files,
+                                                 Result& result);
 };
 
 } // namespace jrq::render

@@ -3,15 +3,43 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace jrq::render {
 
+// A parameter to set, as the user named it: by index or by name, to a normalised value.
+struct ParameterSetting {
+    std::string parameter; // an index ("4") or a name ("Drive")
+    std::string value;     // checked when the plug-in is there: a number in [0, 1]
+};
+
+// How the plug-in is set up before anything is processed, in the order a project loads:
+// the saved state, a bank, the program, a preset into that program, then single parameters.
+struct PluginSetupOptions {
+    std::string stateFile;
+    std::string bankFile;
+    std::string program; // an index or a program name
+    std::string presetFile;
+    std::vector<ParameterSetting> parameters;
+    std::string saveStateFile; // written after the setup
+};
+
 struct RenderOptions {
     std::string plugin;
-    std::string input;
-    std::string output;
+    std::vector<std::string> inputs;
+    std::string output;    // one input: the output file
+    std::string outputDir; // -o: one output per input in this folder
+    bool list = false;
+    PluginSetupOptions setup;
     int32_t blockSize = 512;
     bool doublePrecision = false;
+    bool compensate = false;
+    bool quiet = false;
+    std::string jsonFile;
+    std::string plotPath; // one input: the PNG; batch: the folder of one PNG per input
+    int plotWidth = 1200;
+    int plotHeight = 600;
+    int jobs = 1;
 };
 
 } // namespace jrq::render

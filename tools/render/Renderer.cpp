@@ -1,8 +1,20 @@
 #include "Renderer.h"
 
+#include "CpuClock.h"
+#include "Files.h"
+#include "PluginSetup.h"
+#include "PluginQueries.h"
+#ifdef JRQ_RENDER_HAS_PLOT
+#include "LevelPlot.h"
+#endif
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <exception>
+#include <filesystem>
+#include <mutex>
 #include <type_traits>
-#include <utility>
-#include <vector>
 
 namespace jrq::render {
 
@@ -10,18 +22,30 @@ namespace {
 
 template <typename Sample> using Channels = std::vector<std::vector<Sample>>;
 
+// Frames per call into the host library: whole blocks, about a quarter of a second at
+// 48 kHz, so that progress moves smoothly and block boundaries stay where --block puts them.
+int64_t segmentFrames(int32_t blockSize)
+{
+    return static_cast<int64_t>(blockSize) * std::max<int64_t>(1, 12288 / blockSize);
+}
+
+// A latency beyond a minute is not one a plug-in means; no more silence than that is added.
+constexpr int kMaxLatencySeconds = 60;
+
+// The reference render's level below the file: far below any threshold, well above the
+// plug-ins' anti-denormal offsets and float resolution.
+constexpr double kReferenceAttenuationDb = -50;
+
 // What each plug-in input gets from the stereo file: left and right, their average for a
 // mono plug-in, silence for inputs beyond two (side chains and the like).
 template <typename Sample> Channels<Sample> pluginInputs(const StereoAudio& audio, int32_t count)
 {
     const auto frames = static_cast<size_t>(audio.frames());
     Channels<Sample> inputs(static_cast<size_t>(count), std::vector<Sample>(frames));
-    for (size_t i = 0; i < frames; ++i) {
+    for (size_t i = 0; i < frames && count > 0; ++i) {
         if (count == 1) {
             inputs[0][i] = static_cast<Sample>((audio.left[i] + audio.right[i]) / 2);
-            continue;
-        }
-        if (count >= 2) {
+        } else {
             inputs[0][i] = static_cast<Sample>(audio.left[i]);
             inputs[1][i] = static_cast<Sample>(audio.right[i]);
         }
@@ -29,128 +53,257 @@ template <typename Sample> Channels<Sample> pluginInputs(const StereoAudio& audi
     return inputs;
 }
 
-// The first two plug-in outputs; a mono plug-in's one output goes to both channels.
-template <typename Sample> StereoAudio stereoOutput(const Channels<Sample>& outputs, int sampleRate)
-{
-    const std::vector<Sample>& left = outputs[0];
-    const std::vector<Sample>& right = outputs[outputs.size() > 1 ? 1 : 0];
-    StereoAudio audio;
-    audio.sampleRate = sampleRate;
-    audio.left.assign(left.begin(), left.end());
-    audio.right.assign(right.begin(), right.end());
-    return audio;
-}
-
-template <typename Sample> std::vector<Sample*> pointers(Channels<Sample>& channels)
+template <typename Sample> std::vector<Sample*> pointers(Channels<Sample>& channels, int64_t offset)
 {
     std::vector<Sample*> result;
     for (auto& channel : channels)
-        result.push_back(channel.data());
+        result.push_back(channel.data() + offset);
     return result;
 }
 
 } // namespace
 
-Renderer::Renderer(RenderOptions options) : options_(std::move(options)) {}
-
-bool Renderer::run()
+Renderer::Renderer(const RenderOptions& renderOptions, host::PluginLibrary& pluginLibrary,
+                   RenderJob renderJob, std::atomic<int>& progressPermille)
+    : options(renderOptions), library(pluginLibrary), job(std::move(renderJob)),
+      progress(progressPermille)
 {
-    if (!readInput() || !loadPlugin() || !process())
+    report.input = job.input;
+    report.output = job.output;
+    report.plot = job.plot;
+}
+
+FileReport Renderer::run()
+{
+    try {
+        report.ok = render();
+    } catch (const std::exception& e) {
+        report.ok = fail(job.input + ": " + e.what());
+    } catch (...) {
+        report.ok = fail(job.input + ": the plug-in failed");
+    }
+    closePlugin();
+    progress.store(1000, std::memory_order_relaxed);
+    return report;
+}
+
+bool Renderer::render()
+{
+    if (!readInput())
         return false;
-    instance_.reset(); // suspended already; this closes it before the output is written
-    return writeOutput();
+    instance = createPlugin(true);
+    if (!instance)
+        return false;
+    const bool processed = options.doublePrecision ? process<double>() : process<float>();
+    closePlugin(); // before anything is written
+    return processed && measure() && writeFiles();
 }
 
 bool Renderer::readInput()
 {
-    auto audio = SoundFile::readStereo(options_.input, error_);
+    std::string error;
+    auto audio = SoundFile::readStereo(job.input, error);
     if (!audio)
-        return false;
-    input_ = std::move(*audio);
+        return fail(error);
+    input = std::move(*audio);
+    report.sampleRate = input.sampleRate;
+    report.frames = input.frames();
     return true;
 }
 
 // The host answers what a plug-in asking during construction should hear: the rate and
 // block size it is going to get.
-bool Renderer::loadPlugin()
+std::unique_ptr<host::PluginInstance> Renderer::createPlugin(bool describe)
 {
-    library_ = host::PluginLibrary::open(options_.plugin, error_);
-    if (!library_)
-        return false;
+    const std::lock_guard lock(lifecycleMutex());
     host::HostAnswers answers;
-    answers.sampleRate = input_.sampleRate;
-    answers.blockSize = options_.blockSize;
-    instance_ = host::PluginInstance::create(*library_, answers, error_);
-    if (!instance_)
-        return fail(options_.plugin + ": " + error_);
-    if (instance_->effect()->numOutputs < 1)
-        return fail(options_.plugin + " has no audio outputs");
-    if (instance_->effect()->numInputs < 0)
-        return fail(options_.plugin + " declares a negative number of inputs");
-    summary_.pluginName = instance_->effectName();
-    if (summary_.pluginName.empty())
-        summary_.pluginName = instance_->productString();
-    return true;
+    answers.sampleRate = input.sampleRate;
+    answers.blockSize = options.blockSize;
+    std::string error;
+    auto plugin = host::PluginInstance::create(library, answers, error);
+    if (!plugin)
+        return fail(options.plugin + ": " + error), nullptr;
+    const vst2::AEffect& effect = *plugin->effect();
+    if (effect.numOutputs < 1 || effect.numInputs < 0)
+        return fail(options.plugin + " has no audio outputs"), nullptr;
+    if (options.doublePrecision && ((effect.flags & vst2::effFlagsCanDoubleReplacing) == 0 ||
+                                    effect.processDoubleReplacing == nullptr))
+        return fail(options.plugin + " cannot process double precision"), nullptr;
+    PluginSetupOptions setup = options.setup;
+    setup.saveStateFile.clear(); // saved once, before any file is rendered
+    PluginSetup setter(*plugin);
+    if (!setter.apply(setup))
+        return fail(setter.error()), nullptr;
+    if (describe) {
+        report.pluginName = trimmed(plugin->effectName());
+        if (report.pluginName.empty())
+            report.pluginName = trimmed(plugin->productString());
+        report.programName = currentProgramName(*plugin);
+    }
+    return plugin;
 }
 
-bool Renderer::process()
+// The file through the plug-in as set up, then, for the gain reduction, the same file
+// 50 dB quieter through a second instance set up the same way: so quiet that no dynamics
+// stage acts on it, it shows the gain the plug-in applies when it reduces nothing, with the
+// same tone shaping and drive.
+template <typename Sample> bool Renderer::process()
 {
-    instance_->prepare(static_cast<float>(input_.sampleRate), options_.blockSize,
-                       options_.doublePrecision);
-    summary_.sampleRate = input_.sampleRate;
-    summary_.frames = input_.frames();
-    summary_.blockSize = options_.blockSize;
-    summary_.blocks = (input_.frames() + options_.blockSize - 1) / options_.blockSize;
-    summary_.latencyAtResume = instance_->effect()->initialDelay;
-    summary_.doublePrecision = options_.doublePrecision;
-    const bool processed = options_.doublePrecision ? processAs<double>() : processAs<float>();
-    summary_.latency = instance_->effect()->initialDelay;
-    instance_->suspend();
+    if (!renderPass<Sample>(*instance, input, true, options.compensate, output))
+        return false;
+    closePlugin();
+    std::unique_ptr<host::PluginInstance> quiet = createPlugin(false);
+    if (!quiet)
+        return false;
+    StereoAudio probe = input;
+    const double scale = std::pow(10.0, kReferenceAttenuationDb / 20);
+    for (auto* channel : {&probe.left, &probe.right})
+        for (double& sample : *channel)
+            sample *= scale;
+    const bool processed = renderPass<Sample>(*quiet, probe, false, true, reference);
+    const std::lock_guard lock(lifecycleMutex());
+    quiet.reset();
+    for (auto* channel : {&reference.left, &reference.right})
+        for (double& sample : *channel)
+            sample /= scale;
     return processed;
 }
 
-template <typename Sample> bool Renderer::processAs()
+template <typename Sample>
+bool Renderer::renderPass(host::PluginInstance& plugin, const StereoAudio& source, bool measured,
+                          bool compensate, StereoAudio& result)
 {
-    const vst2::AEffect* effect = instance_->effect();
-    Channels<Sample> inputs = pluginInputs<Sample>(input_, effect->numInputs);
-    Channels<Sample> outputs(static_cast<size_t>(effect->numOutputs),
-                             std::vector<Sample>(input_.left.size()));
-    const std::vector<Sample*> in = pointers(inputs);
-    const std::vector<Sample*> out = pointers(outputs);
-    const std::vector<const Sample*> constIn(in.begin(), in.end());
-    bool processed = false;
-    if constexpr (std::is_same_v<Sample, double>)
-        processed = instance_->processDouble(constIn, out, input_.frames(), options_.blockSize);
-    else
-        processed = instance_->process(constIn, out, input_.frames(), options_.blockSize);
-    if (!processed)
-        return fail(options_.plugin + ": " + instance_->error());
-    output_ = stereoOutput(outputs, input_.sampleRate);
+    plugin.prepare(static_cast<float>(source.sampleRate), options.blockSize,
+                   options.doublePrecision);
+    const vst2::AEffect& effect = *plugin.effect();
+    Channels<Sample> inputs = pluginInputs<Sample>(source, effect.numInputs);
+    Channels<Sample> outputs(static_cast<size_t>(effect.numOutputs),
+                             std::vector<Sample>(static_cast<size_t>(source.frames())));
+    if (!processSegments(plugin, inputs, outputs, measured))
+        return false;
+
+    // Plug-ins may settle their latency only once processing runs: it is read afterwards.
+    const int32_t latency =
+        std::clamp(effect.initialDelay, 0, kMaxLatencySeconds * source.sampleRate);
+    if (measured) {
+        report.latency = latency;
+        report.compensated = compensate;
+    }
+    int64_t skip = 0;
+    if (compensate && latency > 0) {
+        // The latency's worth of silence flushes out the end that is still inside the
+        // plug-in; the first latency frames of the output are dropped.
+        Channels<Sample> silence(inputs.size(), std::vector<Sample>(static_cast<size_t>(latency)));
+        Channels<Sample> tail(outputs.size(), std::vector<Sample>(static_cast<size_t>(latency)));
+        if (!processSegments(plugin, silence, tail, measured))
+            return false;
+        for (size_t c = 0; c < outputs.size(); ++c)
+            outputs[c].insert(outputs[c].end(), tail[c].begin(), tail[c].end());
+        skip = latency;
+    }
+    plugin.suspend();
+
+    // The first two plug-in outputs; a mono plug-in's one output goes to both channels.
+    const auto& left = outputs[0];
+    const auto& right = outputs[outputs.size() > 1 ? 1 : 0];
+    result.sampleRate = source.sampleRate;
+    result.left.assign(left.begin() + skip, left.begin() + skip + source.frames());
+    result.right.assign(right.begin() + skip, right.begin() + skip + source.frames());
     return true;
 }
 
-bool Renderer::writeOutput()
+// measured: timed, and counted for the progress.
+template <typename Sample>
+bool Renderer::processSegments(host::PluginInstance& plugin, Channels<Sample>& inputs,
+                               Channels<Sample>& outputs, bool measured)
 {
-    return SoundFile::writeStereoFloatWav(options_.output, output_, error_);
+    const auto frames = static_cast<int64_t>(outputs[0].size());
+    const int64_t segment = segmentFrames(options.blockSize);
+    // Timed as a whole: some systems count thread time in ticks of 10 ms or more.
+    const double cpuStart = threadCpuSeconds();
+    const auto wallStart = std::chrono::steady_clock::now();
+    for (int64_t done = 0; done < frames; done += segment) {
+        const int64_t length = std::min(segment, frames - done);
+        const std::vector<Sample*> in = pointers(inputs, done);
+        const std::vector<Sample*> out = pointers(outputs, done);
+        const std::vector<const Sample*> constIn(in.begin(), in.end());
+        bool processed = false;
+        if constexpr (std::is_same_v<Sample, double>)
+            processed = plugin.processDouble(constIn, out, length, options.blockSize);
+        else
+            processed = plugin.process(constIn, out, length, options.blockSize);
+        if (!processed)
+            return fail(options.plugin + ": " + plugin.error());
+        if (measured)
+            progress.store(static_cast<int>((done + length) * 999 / frames),
+                           std::memory_order_relaxed);
+    }
+    if (measured) {
+        report.cpuSeconds += threadCpuSeconds() - cpuStart;
+        report.wallSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    }
+    return true;
+}
+
+bool Renderer::measure()
+{
+    report.blockSize = options.blockSize;
+    report.doublePrecision = options.doublePrecision;
+    report.in = measureLevels(input, 0, input.frames());
+    report.out = measureLevels(output, 0, output.frames());
+    report.out.truePeak = std::max(truePeak(output.left), truePeak(output.right));
+    timeline.emplace(input, output, report.compensated ? 0 : report.latency, reference);
+    report.largestGainReductionDb = timeline->largestGainReductionDb();
+    return true;
+}
+
+// The output first, then the plot: a plot never describes a file that was not written.
+bool Renderer::writeFiles()
+{
+    std::string error;
+    const bool written = writeAtomically(
+        job.output,
+        [this](const std::string& temp, std::string& reason) {
+            return SoundFile::writeStereoFloatWav(temp, output, reason);
+        },
+        error);
+    if (!written)
+        return fail(error);
+#ifdef JRQ_RENDER_HAS_PLOT
+    if (!job.plot.empty()) {
+        std::string title = report.pluginName;
+        if (!report.programName.empty())
+            title += ", " + report.programName;
+        title += ": " + std::filesystem::path(job.input).filename().string();
+        if (!LevelPlot::write(job.plot, *timeline, title, options.plotWidth, options.plotHeight,
+                              error))
+            return fail(error);
+    }
+#endif
+    return true;
+}
+
+// Hosts create and close instances on one thread, and some plug-ins rely on it (shared
+// tables filled by the first instance): batch workers take turns for both.
+std::mutex& Renderer::lifecycleMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+void Renderer::closePlugin()
+{
+    if (!instance)
+        return;
+    const std::lock_guard lock(lifecycleMutex());
+    instance.reset();
 }
 
 bool Renderer::fail(std::string reason)
 {
-    error_ = std::move(reason);
+    report.error = std::move(reason);
     return false;
-}
-
-void Renderer::printSummary(std::ostream& out) const
-{
-    out << "plug-in:     " << summary_.pluginName << " (" << options_.plugin << ")\n"
-        << "sample rate: " << summary_.sampleRate << " Hz\n"
-        << "frames:      " << summary_.frames << "\n"
-        << "blocks:      " << summary_.blocks << " of up to " << summary_.blockSize << " frames\n"
-        << "precision:   " << (summary_.doublePrecision ? "double" : "single") << "\n"
-        << "latency:     " << summary_.latency << " frames";
-    if (summary_.latency != summary_.latencyAtResume)
-        out << " (" << summary_.latencyAtResume << " when resumed, changed while processing)";
-    out << "\n";
 }
 
 } // namespace jrq::render

@@ -1,58 +1,73 @@
-// Renders an audio file through a plug-in: reads the file, hosts the plug-in at the file's
-// sample rate, processes everything in blocks and writes the result.
+// Renders one audio file through its own instance of a plug-in: reads the file, hosts the
+// plug-in at the file's rate, sets it up, processes everything in blocks (timing the
+// plug-in's calls), removes the latency when asked, measures the levels and writes the
+// output and the plot. Nothing is written unless everything before it succeeded.
 #pragma once
 
 #include "RenderOptions.h"
+#include "RenderReport.h"
+#include "SignalLevels.h"
 #include "SoundFile.h"
 #include "host/PluginInstance.h"
 #include "host/PluginLibrary.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
-#include <ostream>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace jrq::render {
 
-struct RenderSummary {
-    std::string pluginName;
-    int sampleRate = 0;
-    int64_t frames = 0;
-    int32_t blockSize = 0;
-    int64_t blocks = 0;
-    // AEffect::initialDelay once resumed, and after processing: many plug-ins settle their
-    // latency only in the first process call (and tell the host with audioMasterIOChanged).
-    int32_t latencyAtResume = 0;
-    int32_t latency = 0;
-    bool doublePrecision = false;
+struct RenderJob {
+    std::string input;
+    std::string output;
+    std::string plot; // empty: no plot
 };
 
 class Renderer {
 public:
-    explicit Renderer(RenderOptions options);
+    // progress receives the share of the file processed so far, in thousandths; it may be
+    // read from another thread while run() works.
+    Renderer(const RenderOptions& options, host::PluginLibrary& library, RenderJob job,
+             std::atomic<int>& progress);
 
-    // Returns false with the reason in error().
-    bool run();
-    const std::string& error() const { return error_; }
-    const RenderSummary& summary() const { return summary_; }
-    void printSummary(std::ostream& out) const;
+    // Never throws; a failure is in the report with its reason.
+    FileReport run();
 
 private:
+    bool render();
     bool readInput();
-    bool loadPlugin();
-    bool process();
-    template <typename Sample> bool processAs();
-    bool writeOutput();
+    // A new instance set up as asked; null after a failure. describe: take the plug-in's
+    // and the program's names for the report.
+    std::unique_ptr<host::PluginInstance> createPlugin(bool describe);
+    template <typename Sample> bool process();
+    // Renders source through the plug-in into result (stereo, source's length). measured:
+    // the pass the user asked for, timed, counted for the progress and reported.
+    template <typename Sample>
+    bool renderPass(host::PluginInstance& plugin, const StereoAudio& source, bool measured,
+                    bool compensate, StereoAudio& result);
+    template <typename Sample>
+    bool processSegments(host::PluginInstance& plugin, std::vector<std::vector<Sample>>& inputs,
+                         std::vector<std::vector<Sample>>& outputs, bool measured);
+    bool measure();
+    bool writeFiles();
+    void closePlugin();
+    static std::mutex& lifecycleMutex();
     bool fail(std::string reason);
 
-    RenderOptions options_;
-    StereoAudio input_;
-    StereoAudio output_;
-    // The library outlives the instance: members are destroyed in reverse order.
-    std::unique_ptr<host::PluginLibrary> library_;
-    std::unique_ptr<host::PluginInstance> instance_;
-    RenderSummary summary_;
-    std::string error_;
+    const RenderOptions& options;
+    host::PluginLibrary& library;
+    RenderJob job;
+    std::atomic<int>& progress;
+    StereoAudio input;
+    StereoAudio output;
+    StereoAudio reference; // the quiet render, aligned with the input and scaled back up
+    std::unique_ptr<host::PluginInstance> instance;
+    std::optional<LevelTimeline> timeline;
+    FileReport report;
 };
 
 } // namespace jrq::render

@@ -1,3 +1,4 @@
+// The libsndfile back end of SoundFile.
 #include "SoundFile.h"
 
 #include <sndfile.h>
@@ -13,25 +14,11 @@ struct SndfileCloser {
 };
 using SndfileHandle = std::unique_ptr<SNDFILE, SndfileCloser>;
 
-// The reason libsndfile gives for the last failed sf_open.
+// libsndfile's reason for the last failed sf_open, e.g. "System error : No such file or
+// directory" or "Format not recognised".
 std::string openError(const std::string& path)
 {
     return "cannot open " + path + ": " + sf_strerror(nullptr);
-}
-
-StereoAudio deinterleave(const std::vector<double>& interleaved, int channels, int sampleRate)
-{
-    const size_t frames = interleaved.size() / static_cast<size_t>(channels);
-    const size_t second = channels > 1 ? 1 : 0;
-    StereoAudio audio;
-    audio.sampleRate = sampleRate;
-    audio.left.resize(frames);
-    audio.right.resize(frames);
-    for (size_t i = 0; i < frames; ++i) {
-        audio.left[i] = interleaved[i * static_cast<size_t>(channels)];
-        audio.right[i] = interleaved[i * static_cast<size_t>(channels) + second];
-    }
-    return audio;
 }
 
 } // namespace
@@ -44,8 +31,8 @@ std::optional<StereoAudio> SoundFile::readStereo(const std::string& path, std::s
         error = openError(path);
         return std::nullopt;
     }
-    if (info.channels < 1 || info.frames < 0) {
-        error = path + " has no audio channels";
+    if (info.channels < 1 || info.frames <= 0 || info.samplerate <= 0) {
+        error = path + " holds no audio";
         return std::nullopt;
     }
     std::vector<double> interleaved(static_cast<size_t>(info.frames) *
@@ -53,7 +40,11 @@ std::optional<StereoAudio> SoundFile::readStereo(const std::string& path, std::s
     // A truncated file yields fewer frames than its header promised; what is there counts.
     const sf_count_t read = sf_readf_double(file.get(), interleaved.data(), info.frames);
     interleaved.resize(static_cast<size_t>(read) * static_cast<size_t>(info.channels));
-    return deinterleave(interleaved, info.channels, info.samplerate);
+    if (read <= 0) {
+        error = path + " holds no audio";
+        return std::nullopt;
+    }
+    return StereoAudio::fromInterleaved(interleaved, info.channels, info.samplerate);
 }
 
 bool SoundFile::writeStereoFloatWav(const std::string& path, const StereoAudio& audio,
@@ -68,21 +59,21 @@ bool SoundFile::writeStereoFloatWav(const std::string& path, const StereoAudio& 
         error = openError(path);
         return false;
     }
-    std::vector<double> interleaved(2 * audio.left.size());
-    for (size_t i = 0; i < audio.left.size(); ++i) {
-        interleaved[2 * i] = audio.left[i];
-        interleaved[2 * i + 1] = audio.right[i];
-    }
+    const std::vector<double> interleaved = audio.interleaved();
     if (sf_writef_double(file.get(), interleaved.data(), audio.frames()) != audio.frames()) {
         error = "cannot write " + path + ": " + sf_strerror(file.get());
         return false;
     }
-    // Closing writes the header's final sizes, so its failure is a failed write too.
     if (sf_close(file.release()) != 0) {
-        error = "cannot finish " + path;
+        error = "cannot write " + path;
         return false;
     }
     return true;
+}
+
+std::string SoundFile::backendName()
+{
+    return sf_version_string();
 }
 
 } // namespace jrq::render
