@@ -1,0 +1,92 @@
+// What views draw with. Coordinates are those of the view being drawn: the container
+// moves the origin (setOffset) before it draws its children. Each platform implements it
+// (cairo on Linux and in tests, GDI+ on Windows).
+#pragma once
+
+#include "gui/core/CColor.h"
+#include "gui/core/CFontDesc.h"
+#include "gui/core/CPoint.h"
+#include "gui/core/CRect.h"
+
+namespace jrq {
+
+class CBitmap;
+
+enum CDrawStyle : int {
+    kDrawStroked = 0,
+    kDrawFilled,
+    kDrawFilledAndStroked,
+};
+
+enum CDrawMode : int {
+    kAliasing = 0,
+    kAntiAliasing,
+};
+
+enum CLineStyle : int {
+    kLineSolid = 0,
+    kLineOnOffDash,
+};
+
+enum CHoriTxtAlign : int {
+    kLeftText = 0,
+    kCenterText,
+    kRightText,
+};
+
+class CDrawContext {
+public:
+    virtual ~CDrawContext() = default;
+
+    virtual void setFrameColor(const CColor& color) { frameColor = color; }
+    virtual void setFillColor(const CColor& color) { fillColor = color; }
+    virtual void setFontColor(const CColor& color) { fontColor = color; }
+    virtual void setFont(CFontRef newFont) { font = newFont ? newFont : kNormalFont; }
+    virtual void setLineWidth(double width) { lineWidth = width > 0.0 ? width : 1.0; }
+    virtual void setLineStyle(CLineStyle style) { lineStyle = style; }
+    virtual void setDrawMode(CDrawMode mode) { drawMode = mode; }
+    const CColor& getFrameColor() const { return frameColor; }
+    const CColor& getFillColor() const { return fillColor; }
+    const CColor& getFontColor() const { return fontColor; }
+    CFontRef getFont() const { return font; }
+    double getLineWidth() const { return lineWidth; }
+    CLineStyle getLineStyle() const { return lineStyle; }
+    CDrawMode getDrawMode() const { return drawMode; }
+
+    // Origin of the coordinates, in surface pixels.
+    virtual void setOffset(const CPoint& newOffset) { offset = newOffset; }
+    const CPoint& getOffset() const { return offset; }
+
+    // Clip rectangle in the current coordinates; it replaces the previous one.
+    virtual void setClipRect(const CRect& clip) = 0;
+    virtual CRect getClipRect() const = 0;
+
+    virtual void drawRect(const CRect& rect, CDrawStyle style = kDrawStroked) = 0;
+    virtual void drawLine(const CPoint& from, const CPoint& to) = 0;
+    void moveTo(const CPoint& point) { penPosition = point; }
+    void lineTo(const CPoint& point)
+    {
+        drawLine(penPosition, point);
+        penPosition = point;
+    }
+    // The text on one line, vertically centred in rect, aligned horizontally.
+    virtual void drawString(const char* text, const CRect& rect, CHoriTxtAlign align = kCenterText,
+                            bool antialias = true) = 0;
+    virtual double getStringWidth(const char* text) = 0;
+    // The part of the bitmap that starts at sourceOffset, into destination.
+    virtual void drawBitmap(const CBitmap& bitmap, const CRect& destination,
+                            const CPoint& sourceOffset, float alpha) = 0;
+
+protected:
+    CColor frameColor = kBlackCColor;
+    CColor fillColor = kWhiteCColor;
+    CColor fontColor = kBlackCColor;
+    CFontRef font = kNormalFont;
+    double lineWidth = 1.0;
+    CLineStyle lineStyle = kLineSolid;
+    CDrawMode drawMode = kAliasing;
+    CPoint offset;
+    CPoint penPosition;
+};
+
+}  // namespace jrq
