@@ -21,11 +21,12 @@ if(KIND STREQUAL "pe")
     list(APPEND names ${name})
   endforeach()
 else()
-  # nm -D --defined-only lists "address type name"; keep the text symbols.
-  string(REGEX MATCHALL "[0-9a-f]+ T [A-Za-z_][A-Za-z0-9_]*" rows "${listing}")
+  # nm -D --defined-only lists "address type name": every defined symbol counts, data and
+  # weak ones too.
+  string(REGEX MATCHALL "[0-9a-f]+ [A-Za-z] [^\n]+" rows "${listing}")
   set(names "")
   foreach(row ${rows})
-    string(REGEX REPLACE "^[0-9a-f]+ T " "" name "${row}")
+    string(REGEX REPLACE "^[0-9a-f]+ [A-Za-z] " "" name "${row}")
     list(APPEND names ${name})
   endforeach()
 endif()
