@@ -10,6 +10,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   googletest libgtest-dev libbenchmark-dev
   libsndfile1-dev libcairo2-dev libx11-dev fonts-liberation2
+  xvfb xauth libxtst-dev
   g++-mingw-w64-i686 mingw-w64-i686-dev
   wine wine32:i386
   lsp-plugins-vst

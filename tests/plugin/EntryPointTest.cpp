@@ -68,7 +68,7 @@ TEST_F(EntryPoint, IdentityAnswers)
         {vst2::effSetProcessPrecision, vst2::kVstProcessPrecision32, nullptr, 1},
         {vst2::effGetProgram, 0, nullptr, 0},
         {vst2::effSetSpeakerArrangement, 0, nullptr, 0},
-        {vst2::effEditOpen, 0, nullptr, 0},  // this engine's editor has no window
+        {vst2::effEditOpen, 0, nullptr, 0},  // no parent window to open the editor in
         {77777, 0, nullptr, 0},
     };
     for (const auto& c : cases)

@@ -143,12 +143,46 @@ void PluginInstance::close()
 {
     if (effect_ == nullptr)
         return;
+    closeEditor();
     suspend();
     // Cleared first: after effClose the plug-in has deleted itself, and nothing here may
     // reach it again, not even through a call the plug-in makes while closing.
     vst2::AEffect* effect = std::exchange(effect_, nullptr);
     if (effect->dispatcher != nullptr)
         effect->dispatcher(effect, vst2::effClose, 0, 0, nullptr, 0);
+}
+
+bool PluginInstance::editorSize(int& width, int& height)
+{
+    width = height = 0;
+    if (!effect_ || !(effect_->flags & vst2::effFlagsHasEditor))
+        return false;
+    vst2::ERect* rect = nullptr;
+    if (dispatch(vst2::effEditGetRect, 0, 0, &rect) == 0 || rect == nullptr)
+        return false;
+    width = rect->right - rect->left;
+    height = rect->bottom - rect->top;
+    return width > 0 && height > 0;
+}
+
+bool PluginInstance::openEditor(void* parentWindow)
+{
+    if (!effect_ || !(effect_->flags & vst2::effFlagsHasEditor))
+        return false;
+    editorOpen_ = dispatch(vst2::effEditOpen, 0, 0, parentWindow) != 0;
+    return editorOpen_;
+}
+
+void PluginInstance::idleEditor()
+{
+    if (editorOpen_)
+        dispatch(vst2::effEditIdle);
+}
+
+void PluginInstance::closeEditor()
+{
+    if (std::exchange(editorOpen_, false))
+        dispatch(vst2::effEditClose);
 }
 
 bool PluginInstance::process(std::span<const float* const> inputs, std::span<float* const> outputs,

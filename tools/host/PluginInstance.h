@@ -65,6 +65,15 @@ public:
     // nothing; the destructor calls it.
     void close();
 
+    // The editor, as a host shows it: its size from effEditGetRect (false when the plug-in
+    // has none), opened in a parent window (an X window id or an HWND), idled, closed. The
+    // instance closes an open editor before it closes the plug-in.
+    bool editorSize(int& width, int& height);
+    bool openEditor(void* parentWindow);
+    void idleEditor();
+    void closeEditor();
+    bool editorOpen() const { return editorOpen_; }
+
     // Runs frames samples of every channel through processReplacing in blocks of
     // blockSize frames (the last block holds what is left). There must be exactly one
     // input per plug-in input and one output per plug-in output. Returns false, with the
@@ -85,6 +94,7 @@ private:
     std::unique_ptr<HostRecorder> recorder_; // where AEffect::user points
     vst2::AEffect* effect_ = nullptr;
     bool resumed_ = false;
+    bool editorOpen_ = false;
     std::string error_;
 };
 

@@ -1,0 +1,18 @@
+#include "gui/x11/X11Platform.h"
+
+#include "gui/core/CFrame.h"
+#include "gui/core/CNewFileSelector.h"
+#include "gui/core/CResourceProvider.h"
+#include "gui/dialogs/CZenityFileSelector.h"
+#include "gui/x11/CX11Frame.h"
+
+namespace jrq {
+
+void installX11Platform(CResourceProvider* resources)
+{
+    CFrame::setPlatformFrameFactory(&CX11Frame::create);
+    CNewFileSelector::setPlatformFactory(&CZenityFileSelector::create);
+    CResourceProvider::install(resources);
+}
+
+}  // namespace jrq
