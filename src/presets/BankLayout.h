@@ -9,10 +9,10 @@
 namespace jrq {
 
 constexpr std::size_t kProgramNameSize = 24;
-constexpr std::size_t kRecordHeaderSize = 5;  // unique ID and type byte
+constexpr std::size_t kRecordHeaderSize = 5; // unique ID and type byte
 constexpr std::size_t kChunkHeaderSize = 32;
-constexpr std::byte kPresetRecordType{0x21};  // '!'
-constexpr std::byte kBankRecordType{0x37};    // '7'
+constexpr std::byte kPresetRecordType{0x21}; // '!'
+constexpr std::byte kBankRecordType{0x37};   // '7'
 constexpr uint32_t kChunkVersion = 0x01000000;
 
 struct BankLayout {
@@ -38,4 +38,4 @@ struct BankLayout {
     }
 };
 
-}  // namespace jrq
+} // namespace jrq

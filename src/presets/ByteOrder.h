@@ -10,8 +10,7 @@ namespace jrq {
 
 constexpr uint32_t byteSwap32(uint32_t word)
 {
-    return (word >> 24) | ((word >> 8) & 0x0000FF00u) | ((word << 8) & 0x00FF0000u) |
-           (word << 24);
+    return (word >> 24) | ((word >> 8) & 0x0000FF00u) | ((word << 8) & 0x00FF0000u) | (word << 24);
 }
 
 inline uint32_t loadWord(const std::byte* source)
@@ -26,4 +25,4 @@ inline void storeWord(std::byte* dest, uint32_t word)
     std::memcpy(dest, &word, sizeof word);
 }
 
-}  // namespace jrq
+} // namespace jrq

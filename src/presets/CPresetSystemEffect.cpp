@@ -22,19 +22,19 @@ std::unique_ptr<SettingsStore> requireStore(std::unique_ptr<SettingsStore> store
         throw std::bad_alloc();
     return store;
 }
-}  // namespace
+} // namespace
 
 CPresetSystemEffect::CPresetSystemEffect(vst2::HostCallback host,
                                          const PresetSystemDescription& description)
-    : AudioEffectX(host, 1, description.numParams),
-      layout{description.uniqueId, description.numParams, description.numPrograms},
+    : AudioEffectX(host, 1, description.numParams), layout{description.uniqueId,
+                                                           description.numParams,
+                                                           description.numPrograms},
       bankWide(description.bankWideParameters.begin(), description.bankWideParameters.end()),
       fillFactoryPrograms(description.fillFactoryPrograms),
       effectName(description.effectName ? description.effectName : ""),
       productString(description.productString ? description.productString : ""),
       store(requireStore(SettingsStore::forCurrentUser())),
-      bank(description.numPrograms, description.numParams),
-      chunk(layout.chunkSize()),
+      bank(description.numPrograms, description.numParams), chunk(layout.chunkSize()),
       operations(*this, *store, description.presetKeyPath)
 {
     programsAreChunks(true);
@@ -177,13 +177,12 @@ bool describePin(int32_t index, const char* direction, vst2::VstPinProperties* p
 {
     if (!properties || index < 0 || index > 1)
         return false;
-    std::snprintf(properties->label, sizeof properties->label, "My %1d %s", index + 1,
-                  direction);
-    properties->flags = index == 0 ? (vst2::kVstPinIsActive | vst2::kVstPinIsStereo)
-                                   : vst2::kVstPinIsActive;
+    std::snprintf(properties->label, sizeof properties->label, "My %1d %s", index + 1, direction);
+    properties->flags =
+        index == 0 ? (vst2::kVstPinIsActive | vst2::kVstPinIsStereo) : vst2::kVstPinIsActive;
     return true;
 }
-}  // namespace
+} // namespace
 
 bool CPresetSystemEffect::getInputProperties(int32_t index, vst2::VstPinProperties* properties)
 {
@@ -203,8 +202,7 @@ void CPresetSystemEffect::applyMeterPreferences()
                      preferences.read(slot));
 }
 
-void CPresetSystemEffect::storeMeterPreferences(std::span<const float> values,
-                                                bool writeKnobMode)
+void CPresetSystemEffect::storeMeterPreferences(std::span<const float> values, bool writeKnobMode)
 {
     if (values.size() != MeterPreferences::kCount)
         return;
@@ -238,4 +236,4 @@ void CPresetSystemEffect::loadDefaultsAndFirstProgram()
     setCurrentProgram(0);
 }
 
-}  // namespace jrq
+} // namespace jrq

@@ -38,7 +38,10 @@ public:
     CPresetSystemEffect(vst2::HostCallback host, const PresetSystemDescription& description);
     ~CPresetSystemEffect() override;
 
-    virtual int32_t getCurrentProgramIndex() { return currentIndex.load(std::memory_order_relaxed); }
+    virtual int32_t getCurrentProgramIndex()
+    {
+        return currentIndex.load(std::memory_order_relaxed);
+    }
     // Makes a program current and pushes every value of it into the engine. An index
     // outside the bank is ignored.
     virtual void setCurrentProgram(int32_t index);
@@ -108,4 +111,4 @@ private:
     PresetView* view = nullptr;
 };
 
-}  // namespace jrq
+} // namespace jrq

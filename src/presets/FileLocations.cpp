@@ -7,7 +7,7 @@ constexpr std::string_view kSeparators = "\\/";
 #else
 constexpr std::string_view kSeparators = "/";
 #endif
-}  // namespace
+} // namespace
 
 bool splitChosenPath(std::string_view path, SplitPath& out)
 {
@@ -19,4 +19,4 @@ bool splitChosenPath(std::string_view path, SplitPath& out)
     return true;
 }
 
-}  // namespace jrq
+} // namespace jrq

@@ -25,4 +25,4 @@ struct SplitPath {
 };
 bool splitChosenPath(std::string_view path, SplitPath& out);
 
-}  // namespace jrq
+} // namespace jrq

@@ -198,4 +198,4 @@ void PresetOperations::saveFileLocations() const
         store.writeText(keyPath, kCurrentPreset, locations.presetFile);
 }
 
-}  // namespace jrq
+} // namespace jrq

@@ -84,4 +84,4 @@ private:
     FileLocations locations;
 };
 
-}  // namespace jrq
+} // namespace jrq

@@ -14,9 +14,8 @@ std::optional<bool> PresetRecords::valuesNeedSwap(uint32_t recordId) const
     return std::nullopt;
 }
 
-std::optional<bool> PresetRecords::acceptedSwap(std::span<const std::byte> record,
-                                                std::size_t size, std::byte type,
-                                                bool endianReversed) const
+std::optional<bool> PresetRecords::acceptedSwap(std::span<const std::byte> record, std::size_t size,
+                                                std::byte type, bool endianReversed) const
 {
     if (record.size() < size)
         return std::nullopt;
@@ -52,8 +51,7 @@ void PresetRecords::fillBankRecord(const ProgramBank& bank, std::span<std::byte>
 }
 
 bool PresetRecords::applyPresetRecord(ProgramBank& bank, int32_t program,
-                                      std::span<const std::byte> record,
-                                      bool endianReversed) const
+                                      std::span<const std::byte> record, bool endianReversed) const
 {
     const auto swap =
         acceptedSwap(record, layout.presetRecordSize(), kPresetRecordType, endianReversed);
@@ -71,11 +69,10 @@ bool PresetRecords::applyBankRecord(ProgramBank& bank, std::span<const std::byte
     if (!swap)
         return false;
     for (int32_t program = 0; program < bank.numPrograms(); ++program)
-        bank.readProgramRecord(program,
-                               record.data() + kRecordHeaderSize +
-                                   program * layout.programRecordSize(),
-                               *swap);
+        bank.readProgramRecord(
+            program, record.data() + kRecordHeaderSize + program * layout.programRecordSize(),
+            *swap);
     return true;
 }
 
-}  // namespace jrq
+} // namespace jrq

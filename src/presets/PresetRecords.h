@@ -44,4 +44,4 @@ private:
     BankLayout layout;
 };
 
-}  // namespace jrq
+} // namespace jrq

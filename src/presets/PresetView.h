@@ -16,4 +16,4 @@ public:
     virtual void selectProgramMenuEntry(int32_t index) = 0;
 };
 
-}  // namespace jrq
+} // namespace jrq

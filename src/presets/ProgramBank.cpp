@@ -9,9 +9,9 @@ namespace jrq {
 
 ProgramBank::ProgramBank(int32_t numPrograms, int32_t numParams)
     : programs(numPrograms), params(numParams),
-      names(new std::array<char, kProgramNameSize>[static_cast<std::size_t>(numPrograms)]{}),
+      names(new std::array<char, kProgramNameSize>[static_cast<std::size_t>(numPrograms)] {}),
       values(new std::atomic<float>[static_cast<std::size_t>(numPrograms) *
-                                    static_cast<std::size_t>(numParams)]{})
+                                    static_cast<std::size_t>(numParams)] {})
 {
 }
 
@@ -25,8 +25,7 @@ ProgramName ProgramBank::name(int32_t program) const
 {
     ProgramName text{};
     if (containsProgram(program))
-        std::memcpy(text.data(), names[static_cast<std::size_t>(program)].data(),
-                    kProgramNameSize);
+        std::memcpy(text.data(), names[static_cast<std::size_t>(program)].data(), kProgramNameSize);
     return text;
 }
 
@@ -84,4 +83,4 @@ void ProgramBank::readProgramRecord(int32_t program, const std::byte* source, bo
     }
 }
 
-}  // namespace jrq
+} // namespace jrq

@@ -15,7 +15,7 @@
 
 namespace jrq {
 
-using ProgramName = std::array<char, kProgramNameSize + 1>;  // 24 bytes and a terminator
+using ProgramName = std::array<char, kProgramNameSize + 1>; // 24 bytes and a terminator
 
 class ProgramBank {
 public:
@@ -51,4 +51,4 @@ private:
     std::unique_ptr<std::atomic<float>[]> values;
 };
 
-}  // namespace jrq
+} // namespace jrq

@@ -11,14 +11,14 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
-}  // namespace
+} // namespace
 
 std::vector<std::byte> readRecordFile(const std::string& path, std::size_t size)
 {
     std::vector<std::byte> record(size);
     FileHandle file(std::fopen(path.c_str(), "rb"));
     if (file && size > 0)
-        (void)std::fread(record.data(), 1, size, file.get());  // a short file keeps zeros
+        (void)std::fread(record.data(), 1, size, file.get()); // a short file keeps zeros
     return record;
 }
 
@@ -27,9 +27,8 @@ bool writeRecordFile(const std::string& path, const std::vector<std::byte>& reco
     FileHandle file(std::fopen(path.c_str(), "wb"));
     if (!file)
         return false;
-    const bool written =
-        std::fwrite(record.data(), 1, record.size(), file.get()) == record.size();
+    const bool written = std::fwrite(record.data(), 1, record.size(), file.get()) == record.size();
     return std::fclose(file.release()) == 0 && written;
 }
 
-}  // namespace jrq
+} // namespace jrq

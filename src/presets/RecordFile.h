@@ -15,4 +15,4 @@ std::vector<std::byte> readRecordFile(const std::string& path, std::size_t size)
 // Creates or replaces the file with exactly these bytes; false when that failed.
 bool writeRecordFile(const std::string& path, const std::vector<std::byte>& record);
 
-}  // namespace jrq
+} // namespace jrq

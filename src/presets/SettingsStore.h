@@ -42,4 +42,4 @@ public:
     static std::unique_ptr<SettingsStore> forCurrentUser();
 };
 
-}  // namespace jrq
+} // namespace jrq

@@ -15,7 +15,7 @@ void swapWordAt(std::span<std::byte> chunk, std::size_t offset)
 {
     storeWord(chunk.data() + offset, byteSwap32(loadWord(chunk.data() + offset)));
 }
-}  // namespace
+} // namespace
 
 void StateChunk::write(const ProgramBank& bank, int32_t currentProgram,
                        std::span<std::byte> out) const
@@ -63,10 +63,8 @@ StateChunk::ReadResult StateChunk::read(std::span<std::byte> chunk, ProgramBank&
         return {Outcome::rejected, std::nullopt};
 
     for (int32_t program = 0; program < bank.numPrograms(); ++program)
-        bank.readProgramRecord(program,
-                               chunk.data() + kChunkHeaderSize +
-                                   program * layout.programRecordSize(),
-                               false);
+        bank.readProgramRecord(
+            program, chunk.data() + kChunkHeaderSize + program * layout.programRecordSize(), false);
 
     const auto current = static_cast<int32_t>(loadWord(chunk.data() + kCurrentOffset));
     if (!bank.containsProgram(current))
@@ -74,4 +72,4 @@ StateChunk::ReadResult StateChunk::read(std::span<std::byte> chunk, ProgramBank&
     return {Outcome::taken, current};
 }
 
-}  // namespace jrq
+} // namespace jrq

@@ -45,4 +45,4 @@ private:
     BankLayout layout;
 };
 
-}  // namespace jrq
+} // namespace jrq

@@ -22,4 +22,4 @@ bool AEffEditor::open(void*)
     return false;
 }
 
-}  // namespace jrq
+} // namespace jrq

@@ -45,4 +45,4 @@ protected:
     AudioEffect* effect;
 };
 
-}  // namespace jrq
+} // namespace jrq

@@ -19,8 +19,8 @@ AudioEffect* effectOf(vst2::AEffect* e)
     return e ? static_cast<AudioEffect*>(e->object) : nullptr;
 }
 
-intptr_t VST_CALLBACK dispatchEntry(vst2::AEffect* e, int32_t opcode, int32_t index,
-                                    intptr_t value, void* ptr, float opt)
+intptr_t VST_CALLBACK dispatchEntry(vst2::AEffect* e, int32_t opcode, int32_t index, intptr_t value,
+                                    void* ptr, float opt)
 {
     AudioEffect* effect = effectOf(e);
     if (!effect)
@@ -72,8 +72,8 @@ void VST_CALLBACK processReplacingEntry(vst2::AEffect* e, float** inputs, float*
     }
 }
 
-void VST_CALLBACK processDoubleReplacingEntry(vst2::AEffect* e, double** inputs,
-                                              double** outputs, int32_t frames)
+void VST_CALLBACK processDoubleReplacingEntry(vst2::AEffect* e, double** inputs, double** outputs,
+                                              int32_t frames)
 {
     if (AudioEffect* effect = effectOf(e)) {
         try {
@@ -86,7 +86,7 @@ void VST_CALLBACK processDoubleReplacingEntry(vst2::AEffect* e, double** inputs,
 // The old accumulating call: these effects only replace.
 void VST_CALLBACK processAccumulatingEntry(vst2::AEffect*, float**, float**, int32_t) {}
 
-}  // namespace
+} // namespace
 
 AudioEffect::AudioEffect(vst2::HostCallback host, int32_t programs, int32_t params)
     : numPrograms(programs), numParams(params), cEffect{}, audioMaster(host)
@@ -263,8 +263,7 @@ void AudioEffect::masterIdle()
     callHost(vst2::audioMasterIdle);
 }
 
-intptr_t AudioEffect::callHost(int32_t opcode, int32_t index, intptr_t value, void* ptr,
-                               float opt)
+intptr_t AudioEffect::callHost(int32_t opcode, int32_t index, intptr_t value, void* ptr, float opt)
 {
     return audioMaster ? audioMaster(&cEffect, opcode, index, value, ptr, opt) : 0;
 }
@@ -284,7 +283,7 @@ void AudioEffect::float2string(float value, char* text, int32_t maxLength)
         copyText(text, "Huge!", limit);
         return;
     }
-    int count = negative ? 2 : 1;  // the sign and the point
+    int count = negative ? 2 : 1; // the sign and the point
 
     // Integer digits from the right; always at least one, and never fewer than the value
     // has: a text that needs more than eight characters is cut by the length limit, which
@@ -317,4 +316,4 @@ void AudioEffect::float2string(float value, char* text, int32_t maxLength)
         copyText(text + used, fractionText.c_str(), limit - used);
 }
 
-}  // namespace jrq
+} // namespace jrq

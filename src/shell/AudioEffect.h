@@ -76,8 +76,8 @@ public:
 
 protected:
     // Calls the host when there is one; 0 otherwise.
-    intptr_t callHost(int32_t opcode, int32_t index = 0, intptr_t value = 0,
-                      void* ptr = nullptr, float opt = 0.0f);
+    intptr_t callHost(int32_t opcode, int32_t index = 0, intptr_t value = 0, void* ptr = nullptr,
+                      float opt = 0.0f);
     void setFlag(int32_t flag, bool state);
 
     AEffEditor* editor = nullptr;
@@ -90,4 +90,4 @@ protected:
     vst2::HostCallback audioMaster;
 };
 
-}  // namespace jrq
+} // namespace jrq

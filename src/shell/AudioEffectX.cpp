@@ -19,12 +19,9 @@ intptr_t AudioEffectX::dispatcher(int32_t opcode, int32_t index, intptr_t value,
     case vst2::effGetProgramNameIndexed:
         return text && getProgramNameIndexed(static_cast<int32_t>(value), index, text) ? 1 : 0;
     case vst2::effGetInputProperties:
-        return ptr && getInputProperties(index, static_cast<vst2::VstPinProperties*>(ptr)) ? 1
-                                                                                          : 0;
+        return ptr && getInputProperties(index, static_cast<vst2::VstPinProperties*>(ptr)) ? 1 : 0;
     case vst2::effGetOutputProperties:
-        return ptr && getOutputProperties(index, static_cast<vst2::VstPinProperties*>(ptr))
-                   ? 1
-                   : 0;
+        return ptr && getOutputProperties(index, static_cast<vst2::VstPinProperties*>(ptr)) ? 1 : 0;
     case vst2::effGetPlugCategory:
         return getPlugCategory();
     case vst2::effSetSpeakerArrangement:
@@ -45,8 +42,7 @@ intptr_t AudioEffectX::dispatcher(int32_t opcode, int32_t index, intptr_t value,
     case vst2::effGetTailSize:
         return getTailSize();
     case vst2::effGetParameterProperties:
-        return ptr && getParameterProperties(index,
-                                             static_cast<vst2::VstParameterProperties*>(ptr))
+        return ptr && getParameterProperties(index, static_cast<vst2::VstParameterProperties*>(ptr))
                    ? 1
                    : 0;
     case vst2::effGetVstVersion:
@@ -97,8 +93,7 @@ intptr_t AudioEffectX::dispatcher(int32_t opcode, int32_t index, intptr_t value,
     }
 }
 
-intptr_t AudioEffectX::dispatchEditorKey(int32_t opcode, int32_t index, intptr_t value,
-                                         float opt)
+intptr_t AudioEffectX::dispatchEditorKey(int32_t opcode, int32_t index, intptr_t value, float opt)
 {
     if (!editor)
         return 0;
@@ -106,8 +101,8 @@ intptr_t AudioEffectX::dispatchEditorKey(int32_t opcode, int32_t index, intptr_t
     key.character = index;
     key.virt = static_cast<unsigned char>(value);
     key.modifier = static_cast<unsigned char>(static_cast<int32_t>(opt));
-    const bool used = opcode == vst2::effEditKeyDown ? editor->onKeyDown(key)
-                                                       : editor->onKeyUp(key);
+    const bool used =
+        opcode == vst2::effEditKeyDown ? editor->onKeyDown(key) : editor->onKeyUp(key);
     return used ? 1 : 0;
 }
 
@@ -149,4 +144,4 @@ bool AudioEffectX::isOutputConnected(int32_t output)
     return callHost(vst2::audioMasterPinConnected, output, 1) == 0;
 }
 
-}  // namespace jrq
+} // namespace jrq

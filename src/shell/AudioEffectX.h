@@ -61,4 +61,4 @@ private:
     intptr_t dispatchEditorKey(int32_t opcode, int32_t index, intptr_t value, float opt);
 };
 
-}  // namespace jrq
+} // namespace jrq

@@ -29,7 +29,7 @@ JRQ_EXPORT vst2::AEffect* legacyMain(vst2::HostCallback host)
 }
 #endif
 
-}  // extern "C"
+} // extern "C"
 
 #if defined(_WIN32)
 // The load notification only remembers the module: the editor loads its bitmaps from it.

@@ -22,4 +22,4 @@ void setPluginModuleHandle(void* handle)
     moduleHandle.store(handle, std::memory_order_relaxed);
 }
 
-}  // namespace jrq
+} // namespace jrq

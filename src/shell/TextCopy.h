@@ -21,4 +21,4 @@ inline void copyText(char* dest, const char* source, std::size_t maxChars)
     dest[length] = '\0';
 }
 
-}  // namespace jrq
+} // namespace jrq

@@ -23,15 +23,15 @@ using DispatcherProc = intptr_t(VST_CALLBACK*)(AEffect* effect, int32_t opcode, 
                                                intptr_t value, void* ptr, float opt);
 using ProcessProc = void(VST_CALLBACK*)(AEffect* effect, float** inputs, float** outputs,
                                         int32_t frames);
-using ProcessDoubleProc = void(VST_CALLBACK*)(AEffect* effect, double** inputs,
-                                              double** outputs, int32_t frames);
+using ProcessDoubleProc = void(VST_CALLBACK*)(AEffect* effect, double** inputs, double** outputs,
+                                              int32_t frames);
 using SetParameterProc = void(VST_CALLBACK*)(AEffect* effect, int32_t index, float value);
 using GetParameterProc = float(VST_CALLBACK*)(AEffect* effect, int32_t index);
 
 // Signature of the exported entry point (VSTPluginMain, also exported as "main").
 using EntryProc = AEffect*(VST_CALLBACK*)(HostCallback host);
 
-constexpr int32_t kEffectMagic = 0x56737450;  // 'VstP'
+constexpr int32_t kEffectMagic = 0x56737450; // 'VstP'
 
 // Four characters packed the VST way: the first character in the most significant byte.
 constexpr int32_t fourCharCode(char a, char b, char c, char d)
@@ -45,7 +45,7 @@ constexpr int32_t fourCharCode(char a, char b, char c, char d)
 struct AEffect {
     int32_t magic;
     DispatcherProc dispatcher;
-    ProcessProc process;  // deprecated accumulating call
+    ProcessProc process; // deprecated accumulating call
     SetParameterProc setParameter;
     GetParameterProc getParameter;
     int32_t numPrograms;
@@ -56,9 +56,9 @@ struct AEffect {
     intptr_t reserved1;
     intptr_t reserved2;
     int32_t initialDelay;
-    int32_t realQualities;  // deprecated
-    int32_t offQualities;   // deprecated
-    float ioRatio;          // deprecated
+    int32_t realQualities; // deprecated
+    int32_t offQualities;  // deprecated
+    float ioRatio;         // deprecated
     void* object;
     void* user;
     int32_t uniqueID;
@@ -316,4 +316,4 @@ static_assert(offsetof(AEffect, future) == 88);
 #error "unsupported pointer size"
 #endif
 
-}  // namespace vst2
+} // namespace vst2

@@ -19,8 +19,8 @@ namespace {
 
 using testing::CairoTestImage;
 using testing::filmstrip;
-using testing::FrameFixture;
 using testing::frameColor;
+using testing::FrameFixture;
 
 // Forgets the test's reference when the test ends; controls keep their own.
 struct BitmapRef {
@@ -58,8 +58,8 @@ TEST(BitmapDrawing, SourceOffsetShiftsTheFramesShown)
     FrameFixture f(CRect(0, 0, 40, 40));
     BitmapRef strip(filmstrip(20, 20, 4));
     // Frames start one frame down: value 0 shows frame 1.
-    auto* knob = f.add(new CAnimKnob(CRect(0, 0, 20, 20), nullptr, 0, 3, 20.0, strip,
-                                     CPoint(0, 20)));
+    auto* knob =
+        f.add(new CAnimKnob(CRect(0, 0, 20, 20), nullptr, 0, 3, 20.0, strip, CPoint(0, 20)));
     CairoTestImage image(40, 40);
     f.frame->draw(&image.context);
     EXPECT_EQ(image.pixel(5, 5), frameColor(1));
@@ -74,8 +74,8 @@ TEST(BitmapDrawing, TwoStateAndSwitchFrames)
     BitmapRef twoFrames(filmstrip(10, 10, 2));
     BitmapRef threeFrames(filmstrip(10, 10, 3));
     auto* button = f.add(new COnOffButton(CRect(0, 0, 10, 10), nullptr, 0, twoFrames));
-    auto* sw = f.add(new CVerticalSwitch(CRect(20, 0, 30, 10), nullptr, 0, 3, 10.0, 3,
-                                         threeFrames));
+    auto* sw =
+        f.add(new CVerticalSwitch(CRect(20, 0, 30, 10), nullptr, 0, 3, 10.0, 3, threeFrames));
     CairoTestImage image(60, 20);
     f.frame->draw(&image.context);
     EXPECT_EQ(image.pixel(5, 5), frameColor(0)) << "off: upper frame";
@@ -106,7 +106,7 @@ TEST(BitmapDrawing, AlphaBlendsOverWhatIsBelow)
 TEST(BitmapDrawing, ContainerBackgroundIsTheTopLeftOfItsBitmapAndChildrenAreClipped)
 {
     FrameFixture f(CRect(0, 0, 60, 60));
-    BitmapRef strip(filmstrip(100, 10, 10));  // rows of 10 pixels in different colours
+    BitmapRef strip(filmstrip(100, 10, 10)); // rows of 10 pixels in different colours
     auto* page = f.add(new CViewContainer(CRect(10, 10, 40, 40), nullptr, strip));
     BitmapRef big(filmstrip(40, 40, 1));
     // A child that reaches past the page's right and bottom edges.
@@ -142,7 +142,7 @@ TEST(BitmapDrawing, ParamDisplayLayers)
     FrameFixture f(CRect(0, 0, 100, 40));
     BitmapRef page(filmstrip(100, 10, 4));
     auto* display = f.add(new CParamDisplay(CRect(0, 0, 100, 20), page));
-    display->setBackOffset(CPoint(0, 20));  // the part of the page picture two rows down
+    display->setBackOffset(CPoint(0, 20)); // the part of the page picture two rows down
     display->setStyle(kNoFrame);
     display->setStringConvert([](float, char* text) { text[0] = '\0'; });
     auto* framed = f.add(new CParamDisplay(CRect(0, 20, 100, 40)));
@@ -199,8 +199,8 @@ TEST(BitmapDrawing, ParamDisplayTextComesFromTheStringConvert)
 TEST(BitmapDrawing, TextEditShowsACaretOnlyWhileEditing)
 {
     FrameFixture f(CRect(0, 0, 100, 20));
-    auto* edit = f.add(new CTextEdit(CRect(0, 0, 100, 20), nullptr, 0, "", nullptr,
-                                     kTransparentStyle));
+    auto* edit =
+        f.add(new CTextEdit(CRect(0, 0, 100, 20), nullptr, 0, "", nullptr, kTransparentStyle));
     edit->setFontColor(kBlackCColor);
     CairoTestImage before(100, 20);
     f.frame->draw(&before.context);
@@ -216,7 +216,7 @@ TEST(BitmapDrawing, TextEditShowsACaretOnlyWhileEditing)
 TEST(BitmapDrawing, OpenMenuListIsDrawnOverTheFrame)
 {
     FrameFixture f(CRect(0, 0, 200, 100));
-    f.add(new CParamDisplay(CRect(0, 0, 200, 100)));  // a black page behind
+    f.add(new CParamDisplay(CRect(0, 0, 200, 100))); // a black page behind
     auto* menu = f.add(new COptionMenu(CRect(10, 10, 110, 30), &f.listener, 1));
     menu->addEntry("first");
     menu->addEntry("second");
@@ -225,11 +225,11 @@ TEST(BitmapDrawing, OpenMenuListIsDrawnOverTheFrame)
     f.frame->draw(&image.context);
     const CRect list = f.frame->getModalView()->getViewSize();
     // Well inside the list, right of its text: the list's light background.
-    const uint32_t inside = image.pixel(static_cast<int>(list.right) - 5,
-                                        static_cast<int>(list.bottom) - 5);
+    const uint32_t inside =
+        image.pixel(static_cast<int>(list.right) - 5, static_cast<int>(list.bottom) - 5);
     EXPECT_GT(CairoTestImage::red(inside), 200u);
     EXPECT_EQ(image.pixel(150, 90), 0xff000000u) << "outside the list: the page";
 }
 
-}  // namespace
-}  // namespace jrq
+} // namespace
+} // namespace jrq

@@ -58,4 +58,4 @@ inline CPixelImage filmstrip(int32_t width, int32_t frameHeight, int32_t frameCo
     return image;
 }
 
-}  // namespace jrq::testing
+} // namespace jrq::testing

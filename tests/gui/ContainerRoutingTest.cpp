@@ -75,8 +75,8 @@ TEST(ContainerRouting, PressGoesToTheTopmostChildAndItsMovesAndReleaseFollowIt)
     f.add(new ProbeView(CRect(0, 0, 100, 100), "under", f.log));
     f.add(new ProbeView(CRect(50, 50, 150, 150), "over", f.log));
     f.down(60, 60);
-    f.moved(200, 200);  // outside both: still the pressed child
-    f.up(10, 10);       // over "under": still the pressed child
+    f.moved(200, 200); // outside both: still the pressed child
+    f.up(10, 10);      // over "under": still the pressed child
     EXPECT_EQ(f.log, (Log{"over entered 60,60", "over down 60,60", "over moved 200,200",
                           "over up 10,10", "over exited 10,10", "under entered 10,10"}));
 }
@@ -91,7 +91,7 @@ TEST(ContainerRouting, DontNeedMovedOrUpMeansNoMovedOrUpFollow)
     f.moved(20, 20);
     f.up(20, 20);
     EXPECT_TRUE(f.log.empty());
-    f.moved(30, 30, 0);  // after the release, hovering reaches the view again
+    f.moved(30, 30, 0); // after the release, hovering reaches the view again
     EXPECT_EQ(f.log, (Log{"button moved 30,30"}));
 }
 
@@ -112,7 +112,7 @@ TEST(ContainerRouting, NestedContainersPassChildCoordinatesAndFallThroughEmptySp
     group->addView(new ProbeView(CRect(10, 10, 30, 30), "inner", f.log));
     f.down(115, 120);
     f.up(115, 120);
-    f.down(190, 190);  // inside the group but on no child: the page below takes it
+    f.down(190, 190); // inside the group but on no child: the page below takes it
     EXPECT_EQ(f.log, (Log{"inner entered 15,20", "inner down 15,20", "inner up 15,20",
                           "inner exited 90,90", "page down 190,190"}));
 }
@@ -160,7 +160,7 @@ TEST(ContainerRouting, RemoveViewReleasesOrHandsBackTheReference)
 {
     RoutingFixture f;
     auto* kept = f.add(new ProbeView(CRect(0, 0, 10, 10), "kept", f.log));
-    kept->remember();  // the test's own reference, to watch the count
+    kept->remember(); // the test's own reference, to watch the count
     EXPECT_EQ(kept->getNbReference(), 2);
     EXPECT_TRUE(f.frame->removeView(kept, false));
     EXPECT_EQ(kept->getNbReference(), 2);
@@ -211,10 +211,9 @@ TEST(Frame, IdleAsksTheWindowToRepaintDirtyViewsInFrameCoordinates)
 {
     std::vector<CRect> invalidated;
     RecordingWindow::invalidated = &invalidated;
-    CFrame::setPlatformFrameFactory(
-        [](CFrame&, void*) -> std::unique_ptr<IPlatformFrame> {
-            return std::make_unique<RecordingWindow>();
-        });
+    CFrame::setPlatformFrameFactory([](CFrame&, void*) -> std::unique_ptr<IPlatformFrame> {
+        return std::make_unique<RecordingWindow>();
+    });
     int parentWindow = 0;
     testing::FakeEditor editor;
     auto* frame = new CFrame(CRect(0, 0, 200, 200), &parentWindow, &editor);
@@ -238,5 +237,5 @@ TEST(Frame, IdleAsksTheWindowToRepaintDirtyViewsInFrameCoordinates)
     frame->forget();
 }
 
-}  // namespace
-}  // namespace jrq
+} // namespace
+} // namespace jrq

@@ -66,7 +66,7 @@ TEST(Control, EditsGoThroughTheFrameAndAnUnmatchedEndIsDropped)
     EXPECT_FALSE(control->isEditing());
 
     CControl detached(CRect(0, 0, 10, 10), &f.listener, 13);
-    detached.beginEdit();  // no frame: only the listener hears of it
+    detached.beginEdit(); // no frame: only the listener hears of it
     EXPECT_EQ(f.editor.edits.size(), 2u);
 }
 
@@ -94,14 +94,14 @@ CPixelImage solidImage(int32_t width, int32_t height)
 TEST(Control, KeepsItsBitmapAliveAfterTheCreatorLetsGo)
 {
     auto* bitmap = new CBitmap(solidImage(4, 8));
-    bitmap->remember();  // the test's own watch reference
+    bitmap->remember(); // the test's own watch reference
     {
         FrameFixture f;
         f.add(new COnOffButton(CRect(0, 0, 4, 4), nullptr, 0, bitmap));
         auto* copy = f.frame->getView(0)->newCopy();
         EXPECT_EQ(bitmap->getNbReference(), 4);
         copy->forget();
-        bitmap->forget();  // the creator's reference, as an editor does after building
+        bitmap->forget(); // the creator's reference, as an editor does after building
         EXPECT_EQ(bitmap->getNbReference(), 2);
     }
     EXPECT_EQ(bitmap->getNbReference(), 1) << "released with the control";
@@ -138,5 +138,5 @@ TEST(Control, TypeQueriesAnswerTheClassAndItsBases)
     copy->forget();
 }
 
-}  // namespace
-}  // namespace jrq
+} // namespace
+} // namespace jrq

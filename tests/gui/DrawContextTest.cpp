@@ -59,7 +59,8 @@ TEST(CairoDrawContext, AliasedLinesCoverWholePixelRowsOfTheirWidth)
         image.context.drawLine(CPoint(0, 5), CPoint(20, 5));
         for (int y = 0; y < 12; ++y) {
             const bool inside = y >= c.firstRow && y <= c.lastRow;
-            EXPECT_EQ(image.pixel(10, y), inside ? kRedPixel : 0u) << "width " << c.width << " row " << y;
+            EXPECT_EQ(image.pixel(10, y), inside ? kRedPixel : 0u)
+                << "width " << c.width << " row " << y;
         }
     }
 }
@@ -186,5 +187,5 @@ TEST(CairoDrawContext, TextOutsideItsRectIsCut)
     EXPECT_LT(ink.right, 40);
 }
 
-}  // namespace
-}  // namespace jrq
+} // namespace
+} // namespace jrq

@@ -27,10 +27,7 @@ public:
 // An editor that builds a frame with one knob and one text field when opened.
 class ProbeEditor : public AEffGUIEditor {
 public:
-    explicit ProbeEditor(AudioEffect* owner) : AEffGUIEditor(owner)
-    {
-        rect = {0, 0, 100, 200};
-    }
+    explicit ProbeEditor(AudioEffect* owner) : AEffGUIEditor(owner) { rect = {0, 0, 100, 200}; }
     bool open(void* parent) override
     {
         AEffGUIEditor::open(parent);
@@ -67,7 +64,7 @@ TEST(EditorBinding, RectAndOpenCloseThroughTheDispatcher)
 {
     RecordingHost host;
     SilentEffect effect(RecordingHost::callback);
-    auto* editor = new ProbeEditor(&effect);  // owned by the effect
+    auto* editor = new ProbeEditor(&effect); // owned by the effect
     vst2::AEffect* e = effect.getAeffect();
     vst2::ERect* rect = nullptr;
     EXPECT_EQ(e->dispatcher(e, vst2::effEditGetRect, 0, 0, &rect, 0.0f), 1);
@@ -75,7 +72,7 @@ TEST(EditorBinding, RectAndOpenCloseThroughTheDispatcher)
     EXPECT_EQ(rect->bottom, 100);
     EXPECT_EQ(rect->right, 200);
     EXPECT_EQ(editor->getFrame(), nullptr);
-    e->dispatcher(e, vst2::effEditIdle, 0, 0, nullptr, 0.0f);  // closed: nothing to do
+    e->dispatcher(e, vst2::effEditIdle, 0, 0, nullptr, 0.0f); // closed: nothing to do
     EXPECT_EQ(e->dispatcher(e, vst2::effEditOpen, 0, 0, nullptr, 0.0f), 1);
     ASSERT_NE(editor->getFrame(), nullptr);
     EXPECT_EQ(editor->getFrame()->getEditor(), editor);
@@ -140,7 +137,9 @@ TEST(EditorBinding, KnobModeIsOneValueForTheWholeLibrary)
 class ScriptedSelector : public CNewFileSelector {
 public:
     static inline std::vector<std::string> answer;
-    ScriptedSelector(CFrame* parent, Style selectorStyle) : CNewFileSelector(parent, selectorStyle) {}
+    ScriptedSelector(CFrame* parent, Style selectorStyle) : CNewFileSelector(parent, selectorStyle)
+    {
+    }
     static CNewFileSelector* make(CFrame* parent, Style selectorStyle)
     {
         return new ScriptedSelector(parent, selectorStyle);
@@ -163,7 +162,8 @@ TEST(FileSelector, WithoutAPlatformDialogCreationGivesNull)
 TEST(FileSelector, SettingsAndChosenFiles)
 {
     CNewFileSelector::setPlatformFactory(&ScriptedSelector::make);
-    CNewFileSelector* selector = CNewFileSelector::create(nullptr, CNewFileSelector::kSelectSaveFile);
+    CNewFileSelector* selector =
+        CNewFileSelector::create(nullptr, CNewFileSelector::kSelectSaveFile);
     CNewFileSelector::setPlatformFactory(nullptr);
     ASSERT_NE(selector, nullptr);
     EXPECT_EQ(selector->getStyle(), CNewFileSelector::kSelectSaveFile);
@@ -187,5 +187,5 @@ TEST(FileSelector, SettingsAndChosenFiles)
     selector->forget();
 }
 
-}  // namespace
-}  // namespace jrq
+} // namespace
+} // namespace jrq

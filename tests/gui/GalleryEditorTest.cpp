@@ -1,16 +1,16 @@
 // The gallery editor of the test plug-in, without a window: every control class is there,
 // the artwork draws, user gestures reach the effect and the host, and parameter changes
 // come back to the controls at the next idle.
+#include "gui/gallery/GalleryEditor.h"
+#include "../support/SettingsSandbox.h"
 #include "CairoTestImage.h"
 #include "TestGainEffect.h"
-#include "../support/SettingsSandbox.h"
 #include "gui/cairo/CPngResourceTable.h"
 #include "gui/core/CFrame.h"
 #include "gui/core/COptionMenu.h"
 #include "gui/core/CTextEdit.h"
 #include "gui/core/IPlatformFrame.h"
 #include "gui/gallery/GalleryArtwork.h"
-#include "gui/gallery/GalleryEditor.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +30,8 @@ struct HostLog {
 };
 HostLog hostLog;
 
-intptr_t VST_CALLBACK fakeHost(vst2::AEffect*, int32_t opcode, int32_t index, intptr_t,
-                               void*, float opt)
+intptr_t VST_CALLBACK fakeHost(vst2::AEffect*, int32_t opcode, int32_t index, intptr_t, void*,
+                               float opt)
 {
     switch (opcode) {
     case vst2::audioMasterVersion:
@@ -86,7 +86,7 @@ std::unique_ptr<IPlatformFrame> makeNoWindow(CFrame&, void*)
 {
     return std::make_unique<NoWindow>();
 }
-int parentWindow;  // any address serves as the host's window
+int parentWindow; // any address serves as the host's window
 
 class GalleryEditorTest : public ::testing::Test {
 protected:
@@ -103,7 +103,7 @@ protected:
     }
     void TearDown() override
     {
-        delete effect;  // closes and deletes the editor too
+        delete effect; // closes and deletes the editor too
         CFrame::setPlatformFrameFactory(nullptr);
     }
 
@@ -171,18 +171,18 @@ TEST_F(GalleryEditorTest, HoldsEveryControlClassAndDrawsItsArtwork)
 
 TEST_F(GalleryEditorTest, GesturesReachTheEffectAndTheHost)
 {
-    click({110, 60});  // process on
+    click({110, 60}); // process on
     EXPECT_EQ(effect->getParameter(GalleryEditor::kProcessTag), 1.0f);
-    click({335, 60});  // nudge the gain up from 0.5
+    click({335, 60}); // nudge the gain up from 0.5
     EXPECT_FLOAT_EQ(effect->getParameter(GalleryEditor::kGainTag), 0.55f);
-    click({160, 55});  // first of three meter positions (the program has the last)
+    click({160, 55}); // first of three meter positions (the program has the last)
     EXPECT_EQ(effect->getParameter(GalleryEditor::kMetersTag), 0.0f);
     EXPECT_EQ(hostLog.edits, (std::vector<std::string>{"begin 0", "end 0", "begin 1", "end 1",
                                                        "begin 2", "end 2"}));
     ASSERT_EQ(hostLog.automations.size(), 3u);
     EXPECT_EQ(hostLog.automations[0], (std::pair<int32_t, float>{0, 1.0f}));
 
-    click({200, 190});  // the mix field
+    click({200, 190}); // the mix field
     type("40");
     EXPECT_FLOAT_EQ(effect->getParameter(GalleryEditor::kMixTag), 0.4f);
 }
@@ -199,7 +199,7 @@ TEST_F(GalleryEditorTest, TheToneMenuMapsItsEntriesOntoTheParameter)
     EXPECT_TRUE(hostLog.automations.empty());
 
     click({80, 190});
-    menu->popupClosed(2);  // the list's choice of the third entry
+    menu->popupClosed(2); // the list's choice of the third entry
     EXPECT_FLOAT_EQ(effect->getParameter(GalleryEditor::kToneTag), 2.0f / 3.0f);
 }
 
@@ -226,10 +226,10 @@ TEST_F(GalleryEditorTest, SecondOpenWithoutCloseStartsAfresh)
     EXPECT_EQ(button->getValue(), 1.0f);
     editor->close();
     EXPECT_EQ(editor->getFrame(), nullptr);
-    editor->close();  // a close without an open does nothing
+    editor->close(); // a close without an open does nothing
     EXPECT_FALSE(editor->open(nullptr));
     EXPECT_EQ(editor->getFrame(), nullptr);
 }
 
-}  // namespace
-}  // namespace jrq::testing
+} // namespace
+} // namespace jrq::testing

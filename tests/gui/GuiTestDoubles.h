@@ -13,8 +13,8 @@
 namespace jrq::testing {
 
 struct RecordingListener : CControlListener {
-    std::vector<std::pair<int32_t, float>> changes;  // (tag, value) per valueChanged
-    std::vector<std::string> edits;                  // "begin 3", "end 3"
+    std::vector<std::pair<int32_t, float>> changes; // (tag, value) per valueChanged
+    std::vector<std::string> edits;                 // "begin 3", "end 3"
 
     void valueChanged(CControl* control) override
     {
@@ -54,8 +54,7 @@ struct FrameFixture {
     FrameFixture& operator=(const FrameFixture&) = delete;
 
     // Adds view to the frame and hands it back with its type.
-    template <typename View>
-    View* add(View* view)
+    template <typename View> View* add(View* view)
     {
         frame->addView(view);
         return view;
@@ -89,4 +88,4 @@ struct FrameFixture {
     }
 };
 
-}  // namespace jrq::testing
+} // namespace jrq::testing

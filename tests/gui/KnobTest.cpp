@@ -37,13 +37,12 @@ TEST(Knob, CircularValueFollowsTheAngleOverTheSweep)
         double degrees;
         float value;
     } cases[] = {
-        {225.0, 0.0f},         // lower left: min
-        {180.0, 1.0f / 6.0f},  // 45 of 270 degrees
-        {90.0, 0.5f},          // top
-        {0.0, 5.0f / 6.0f},
-        {-45.0, 1.0f},   // lower right: max
-        {-80.0, 1.0f},   // in the gap, nearer the max
-        {260.0, 0.0f},   // in the gap, nearer the min
+        {225.0, 0.0f},                       // lower left: min
+        {180.0, 1.0f / 6.0f},                // 45 of 270 degrees
+        {90.0, 0.5f},                        // top
+        {0.0, 5.0f / 6.0f},   {-45.0, 1.0f}, // lower right: max
+        {-80.0, 1.0f},                       // in the gap, nearer the max
+        {260.0, 0.0f},                       // in the gap, nearer the min
     };
     for (const auto& c : cases) {
         KnobFixture f(0.3f);
@@ -111,7 +110,7 @@ TEST(Knob, ModeIsReadAtEachPress)
 {
     KnobFixture f(0.5f);
     f.editor.knobMode = kLinearMode;
-    f.down(150, 110);  // at the top: circular would keep 0.5 too, so move
+    f.down(150, 110); // at the top: circular would keep 0.5 too, so move
     f.moved(150, 90);
     EXPECT_NEAR(f.knob->getValue(), 0.6f, 1e-6);
     f.up(150, 90);
@@ -144,7 +143,8 @@ TEST(Knob, CtrlClickSetsTheDefaultAndNotifiesOnlyOnChange)
 {
     KnobFixture f(0.9f);
     f.knob->setDefaultValue(0.25f);
-    EXPECT_EQ(f.down(150, 110, kLButton | kControl), kMouseDownEventHandledButDontNeedMovedOrUpEvents);
+    EXPECT_EQ(f.down(150, 110, kLButton | kControl),
+              kMouseDownEventHandledButDontNeedMovedOrUpEvents);
     EXPECT_FLOAT_EQ(f.knob->getValue(), 0.25f);
     EXPECT_EQ(f.listener.changes.size(), 1u);
     EXPECT_EQ(f.editor.edits, (std::vector<std::string>{"begin 7", "end 7"}));
@@ -165,8 +165,8 @@ TEST(Knob, WheelStepsAndClamps)
         int32_t buttons;
         float expected;
     } cases[] = {
-        {0.5f, 1.0f, 0, 0.6f},    {0.5f, 1.0f, kShift, 0.51f}, {0.5f, -3.0f, 0, 0.2f},
-        {0.95f, 1.0f, 0, 1.0f},   {0.05f, -1.0f, 0, 0.0f},
+        {0.5f, 1.0f, 0, 0.6f},  {0.5f, 1.0f, kShift, 0.51f}, {0.5f, -3.0f, 0, 0.2f},
+        {0.95f, 1.0f, 0, 1.0f}, {0.05f, -1.0f, 0, 0.0f},
     };
     for (const auto& c : cases) {
         KnobFixture f(c.start);
@@ -187,7 +187,7 @@ TEST(AnimKnob, FrameIsTheFloorOfValueTimesLastFrame)
     const struct {
         float value;
         int32_t frame;
-    } cases[] = {{0.0f, 0}, {0.24f, 0}, {0.25f, 1}, {0.74f, 2},  {0.99f, 3},
+    } cases[] = {{0.0f, 0}, {0.24f, 0}, {0.25f, 1}, {0.74f, 2}, {0.99f, 3},
                  {1.0f, 4}, {-0.5f, 0}, {1.5f, 4},  {nan, 0}};
     CAnimKnob knob(CRect(0, 0, 10, 10), nullptr, 0, 5, 10.0, nullptr);
     for (const auto& c : cases) {
@@ -196,5 +196,5 @@ TEST(AnimKnob, FrameIsTheFloorOfValueTimesLastFrame)
     }
 }
 
-}  // namespace
-}  // namespace jrq
+} // namespace
+} // namespace jrq

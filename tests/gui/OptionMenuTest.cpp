@@ -99,7 +99,7 @@ TEST(OptionMenu, KeysStepOverSeparatorsAndReturnChooses)
     f.open();
     f.key(vst2::VKEY_DOWN);
     f.key(vst2::VKEY_DOWN);
-    f.key(vst2::VKEY_DOWN);  // already on the last entry
+    f.key(vst2::VKEY_DOWN); // already on the last entry
     f.key(vst2::VKEY_RETURN);
     EXPECT_EQ(f.menu->getCurrentIndex(), 3);
     EXPECT_EQ(f.listener.changes.size(), 1u);
@@ -149,5 +149,5 @@ TEST(OptionMenu, RemovingTheMenuClosesItsList)
     f.menu->forget();
 }
 
-}  // namespace
-}  // namespace jrq
+} // namespace
+} // namespace jrq

@@ -80,7 +80,8 @@ TEST(PngDecoder, RejectsWhatIsNotACompletePng)
     const struct {
         const uint8_t* data;
         size_t size;
-    } cases[] = {{nullptr, 10}, {png.data(), 0}, {png.data(), png.size() / 2}, {garbage.data(), 64}};
+    } cases[] = {
+        {nullptr, 10}, {png.data(), 0}, {png.data(), png.size() / 2}, {garbage.data(), 64}};
     for (const auto& c : cases) {
         CPixelImage image;
         image.width = 7;
@@ -117,5 +118,5 @@ TEST(ResourceBitmaps, LoadedByIdOrNameThroughTheInstalledProvider)
     EXPECT_EQ(image.pixel(0, 0), 0xff00ff00u) << "source offset one pixel right";
 }
 
-}  // namespace
-}  // namespace jrq
+} // namespace
+} // namespace jrq

@@ -48,8 +48,8 @@ TEST(VerticalSwitch, PressOrDragInSliceKSelectsPositionK)
     for (const auto& c : cases) {
         FrameFixture f;
         // Three positions over a height of 60: slices of 20 pixels.
-        auto* sw = f.add(new CVerticalSwitch(CRect(0, 100, 20, 160), &f.listener, 4, 3, 20.0, 3,
-                                             nullptr));
+        auto* sw =
+            f.add(new CVerticalSwitch(CRect(0, 100, 20, 160), &f.listener, 4, 3, 20.0, 3, nullptr));
         sw->setValue(0.5f);
         sw->setDirty(false);
         f.down(10, 110);
@@ -102,8 +102,8 @@ TEST(RockerSwitch, HalvesGiveMinusOneAndPlusOneAndReleaseGivesZero)
                  {kVertical, 10, 8, 1.0f}};
     for (const auto& c : cases) {
         FrameFixture f;
-        auto* rocker = f.add(new CRockerSwitch(CRect(0, 0, 40, 10), &f.listener, 2, 10.0, nullptr,
-                                               {}, c.style));
+        auto* rocker = f.add(
+            new CRockerSwitch(CRect(0, 0, 40, 10), &f.listener, 2, 10.0, nullptr, {}, c.style));
         f.down(c.x, c.y);
         EXPECT_FLOAT_EQ(rocker->getValue(), c.pressed);
         f.up(c.x, c.y);
@@ -113,5 +113,5 @@ TEST(RockerSwitch, HalvesGiveMinusOneAndPlusOneAndReleaseGivesZero)
     }
 }
 
-}  // namespace
-}  // namespace jrq
+} // namespace
+} // namespace jrq

@@ -39,10 +39,11 @@ TEST(TextEdit, EditingKeys)
         {{{vst2::VKEY_HOME, 0}, {vst2::VKEY_DELETE, 0}}, "bc", 0},
         {{{vst2::VKEY_HOME, 0}, {kChar, 'x'}}, "xabc", 1},
         {{{vst2::VKEY_LEFT, 0}, {vst2::VKEY_RIGHT, 0}, {vst2::VKEY_RIGHT, 0}, {kChar, 'z'}},
-         "abcz", 4},
+         "abcz",
+         4},
         {{{vst2::VKEY_HOME, 0}, {vst2::VKEY_BACK, 0}}, "abc", 0},
         {{{vst2::VKEY_HOME, 0}, {vst2::VKEY_END, 0}, {vst2::VKEY_DELETE, 0}}, "abc", 3},
-        {{{kChar, 7}, {kChar, 0x7f}, {kChar, 0x100}}, "abc", 3},  // control codes are ignored
+        {{{kChar, 7}, {kChar, 0x7f}, {kChar, 0x100}}, "abc", 3}, // control codes are ignored
         {{{vst2::VKEY_SPACE, ' '}, {kChar, '-'}}, "abc -", 5},
     };
     for (const auto& c : cases) {
@@ -109,7 +110,7 @@ TEST(TextEdit, TakeFocusAndLooseFocusCalledDirectly)
     TextEditFixture f;
     f.edit->takeFocus();
     EXPECT_EQ(f.frame->getFocusView(), f.edit);
-    f.edit->takeFocus();  // a second call changes nothing
+    f.edit->takeFocus(); // a second call changes nothing
     f.key(vst2::VKEY_HOME);
     EXPECT_EQ(f.edit->getCaretPosition(), 0u);
     f.edit->setText("12.5");
@@ -132,5 +133,5 @@ TEST(TextEdit, TextIsCutToTheMaximumLength)
     EXPECT_STREQ(f.edit->getText(), "");
 }
 
-}  // namespace
-}  // namespace jrq
+} // namespace
+} // namespace jrq

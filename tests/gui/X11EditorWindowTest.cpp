@@ -5,11 +5,11 @@
 // GoogleTest comes before Xlib, whose macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 
-#include "host/PluginInstance.h"
-#include "host/PluginLibrary.h"
 #include "../support/SettingsSandbox.h"
 #include "gui/cairo/CairoHandles.h"
 #include "gui/gallery/GalleryArtwork.h"
+#include "host/PluginInstance.h"
+#include "host/PluginLibrary.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -28,9 +28,9 @@ namespace {
 using gallery::kEditorHeight;
 using gallery::kEditorWidth;
 
-constexpr int kOnOffX = 110, kOnOffY = 60;  // the process button
-constexpr int kMixX = 200, kMixY = 190;     // the mix text field
-constexpr int kToneX = 80, kToneY = 190;    // the tone menu; its list opens above it
+constexpr int kOnOffX = 110, kOnOffY = 60; // the process button
+constexpr int kMixX = 200, kMixY = 190;    // the mix text field
+constexpr int kToneX = 80, kToneY = 190;   // the tone menu; its list opens above it
 constexpr int kListX = 30, kFirstEntryY = 115, kLastEntryY = 173;
 
 struct DisplayClose {
@@ -101,8 +101,8 @@ public:
     // The window's pixels as a cairo image, also written to the screenshot folder.
     CairoSurfaceHandle screenshot(Window window, const std::string& name)
     {
-        XImage* image = XGetImage(display.get(), window, 0, 0, kEditorWidth, kEditorHeight,
-                                  AllPlanes, ZPixmap);
+        XImage* image =
+            XGetImage(display.get(), window, 0, 0, kEditorWidth, kEditorHeight, AllPlanes, ZPixmap);
         CairoSurfaceHandle surface(
             cairo_image_surface_create(CAIRO_FORMAT_RGB24, kEditorWidth, kEditorHeight));
         if (!image)
@@ -133,8 +133,14 @@ uint32_t pixel(const CairoSurfaceHandle& surface, int x, int y)
     const int stride = cairo_image_surface_get_stride(surface.get());
     return reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xffffffu;
 }
-uint32_t red(uint32_t rgb) { return (rgb >> 16) & 0xff; }
-uint32_t green(uint32_t rgb) { return (rgb >> 8) & 0xff; }
+uint32_t red(uint32_t rgb)
+{
+    return (rgb >> 16) & 0xff;
+}
+uint32_t green(uint32_t rgb)
+{
+    return (rgb >> 8) & 0xff;
+}
 
 class X11EditorWindowTest : public ::testing::Test {
 protected:
@@ -230,7 +236,7 @@ TEST_F(X11EditorWindowTest, OpensAgainAfterCloseAndOnASecondOpen)
     auto plugin = makeInstance();
     ASSERT_TRUE(plugin);
     const Window parent = host.makeWindow(50, 50);
-    plugin->dispatch(vst2::effEditClose);  // a close without an open changes nothing
+    plugin->dispatch(vst2::effEditClose); // a close without an open changes nothing
     // A parent id that names no window: the editor answers false, the host lives on.
     EXPECT_FALSE(plugin->openEditor(reinterpret_cast<void*>(uintptr_t{0x3ffffff})));
     for (int round = 0; round < 2; ++round) {
@@ -265,10 +271,10 @@ TEST_F(X11EditorWindowTest, TwoEditorsAtOnceEachGetTheirOwnClicks)
     EXPECT_EQ(second->getParameter(0), 1.0f);
     EXPECT_EQ(first->getParameter(0), 0.0f);
     EXPECT_TRUE(first->recorder().automations().empty());
-    EXPECT_GT(green(pixel(host.screenshot(secondParent, "second-editor-clicked"), kOnOffX,
-                          kOnOffY)),
-              150u);
+    EXPECT_GT(
+        green(pixel(host.screenshot(secondParent, "second-editor-clicked"), kOnOffX, kOnOffY)),
+        150u);
 }
 
-}  // namespace
-}  // namespace jrq::testing
+} // namespace
+} // namespace jrq::testing

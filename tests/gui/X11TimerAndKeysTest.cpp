@@ -83,5 +83,5 @@ TEST(X11KeyMapping, GivesCharactersVirtualKeysAndModifiers)
     }
 }
 
-}  // namespace
-}  // namespace jrq
+} // namespace
+} // namespace jrq

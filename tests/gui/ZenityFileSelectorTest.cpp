@@ -75,7 +75,7 @@ TEST_F(DialogPath, WithoutZenityOrKdialogNoSelectorIsMade)
 TEST_F(DialogPath, ZenitySaveDialogGetsItsSettingsAndAClearedLibraryPath)
 {
     addDialog("zenity", "/home/user/My Presets/new.fxp\\n", 0);
-    addDialog("kdialog", "", 1);  // zenity is preferred
+    addDialog("kdialog", "", 1); // zenity is preferred
     auto* selector = CZenityFileSelector::create(nullptr, CNewFileSelector::kSelectSaveFile);
     ASSERT_NE(selector, nullptr);
     selector->setTitle("Save Preset");
@@ -124,5 +124,5 @@ TEST_F(DialogPath, KdialogServesWhenZenityIsMissing)
                                     "--getopenfilename\n/tmp/\n*.fxb|Bank\n");
 }
 
-}  // namespace
-}  // namespace jrq
+} // namespace
+} // namespace jrq

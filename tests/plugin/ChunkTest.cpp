@@ -60,7 +60,7 @@ TEST_F(Chunk, OtherByteOrderLoadsTheSameBank)
 {
     auto native = fromHex(golden::kChunk);
     storeAt(native, 12, 1);
-    storeAt(native, 32 + 24 + 4, std::bit_cast<uint32_t>(0.3f));  // program 0, gain
+    storeAt(native, 32 + 24 + 4, std::bit_cast<uint32_t>(0.3f)); // program 0, gain
     ASSERT_EQ(setChunk(reversedByteOrder(native)), 0);
     EXPECT_EQ(chunk(), native);
     EXPECT_EQ(plugin->getParameter(1), 1.0f) << "program 1 is current";
@@ -76,7 +76,7 @@ TEST_F(Chunk, RejectedChunksChangeNothing)
     oneMore.push_back(std::byte{0});
     std::vector<std::byte> oneLess(golden.begin(), golden.end() - 1);
     auto otherPlugin = golden;
-    storeAt(otherPlugin, 4, 0x4A714F32);  // JRQ Orvalon2
+    storeAt(otherPlugin, 4, 0x4A714F32); // JRQ Orvalon2
     auto otherCount = golden;
     storeAt(otherCount, 8, TestGainEffect::kNumPrograms + 1);
 
@@ -98,11 +98,11 @@ TEST_F(Chunk, CurrentIndexOutsideTheBankReplacesProgramsOnly)
     for (uint32_t index : {uint32_t{4}, uint32_t{0xFFFFFFFF}}) {
         auto bytes = fromHex(golden::kChunk);
         storeAt(bytes, 12, index);
-        storeAt(bytes, 32 + 24 + 4 * 3, std::bit_cast<uint32_t>(0.0625f));  // program 0, tone
+        storeAt(bytes, 32 + 24 + 4 * 3, std::bit_cast<uint32_t>(0.0625f)); // program 0, tone
         ASSERT_EQ(setChunk(bytes), 0);
         EXPECT_EQ(plugin->getParameter(1), 0.125f) << "nothing is loaded into the engine";
         auto expected = bytes;
-        storeAt(expected, 12, 0);  // the current index stays 0
+        storeAt(expected, 12, 0); // the current index stays 0
         EXPECT_EQ(chunk(), expected);
     }
 }
@@ -123,5 +123,5 @@ TEST_F(Chunk, BankWideParametersReachEveryProgram)
     }
 }
 
-}  // namespace
-}  // namespace jrq::testing
+} // namespace
+} // namespace jrq::testing

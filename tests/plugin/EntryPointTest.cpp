@@ -68,7 +68,7 @@ TEST_F(EntryPoint, IdentityAnswers)
         {vst2::effSetProcessPrecision, vst2::kVstProcessPrecision32, nullptr, 1},
         {vst2::effGetProgram, 0, nullptr, 0},
         {vst2::effSetSpeakerArrangement, 0, nullptr, 0},
-        {vst2::effEditOpen, 0, nullptr, 0},  // no parent window to open the editor in
+        {vst2::effEditOpen, 0, nullptr, 0}, // no parent window to open the editor in
         {77777, 0, nullptr, 0},
     };
     for (const auto& c : cases)
@@ -122,7 +122,7 @@ TEST_F(EntryPoint, TwoInstancesKeepSeparateBanks)
     ASSERT_NE(other, nullptr);
     char name[] = "Only mine";
     plugin->dispatch(vst2::effSetProgramName, 0, 0, name);
-    plugin->setParameter(0, 0.875f);  // bank-wide
+    plugin->setParameter(0, 0.875f); // bank-wide
     char otherName[64] = {};
     other->dispatch(vst2::effGetProgramNameIndexed, 0, 0, otherName);
     EXPECT_STREQ(otherName, "Unity");
@@ -145,12 +145,12 @@ TEST_F(EntryPoint, MeterPreferencesStartAtTheirDefaultsAndOutliveTheInstance)
 
     plugin->setParameter(P + 1, 0.25f);
     plugin->setParameter(P + 6, 0.0f);
-    plugin.reset();  // closing writes the preferences
+    plugin.reset(); // closing writes the preferences
     plugin = newInstance();
     EXPECT_EQ(plugin->getParameter(P + 1), 0.25f);
     EXPECT_EQ(plugin->getParameter(P + 6), 0.0f);
     EXPECT_EQ(plugin->getParameter(P + 2), 0.41f);
 }
 
-}  // namespace
-}  // namespace jrq::testing
+} // namespace
+} // namespace jrq::testing

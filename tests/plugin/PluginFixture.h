@@ -83,4 +83,4 @@ protected:
     vst2::AEffect* e = nullptr;
 };
 
-}  // namespace jrq::testing
+} // namespace jrq::testing

@@ -42,7 +42,7 @@ Rendered render(host::PluginInstance& plugin, const StereoSignal& in, int32_t bl
 TEST_F(Processing, GainKernelIsTheSameInAnyBlockSize)
 {
     plugin->prepare(48000.0f, 512);
-    plugin->setParameter(TestGainEffect::kGain, 0.75f);  // x 1.5
+    plugin->setParameter(TestGainEffect::kGain, 0.75f); // x 1.5
     const StereoSignal in(1000);
     const Rendered whole = render(*plugin, in, 1000);
     for (std::size_t i = 0; i < in.left.size(); ++i) {
@@ -116,5 +116,5 @@ TEST_F(Processing, ParametersSetFromAnotherThreadWhileAudioRuns)
     EXPECT_EQ(bytes.size(), 32 + N * (24 + 4u * P));
 }
 
-}  // namespace
-}  // namespace jrq::testing
+} // namespace
+} // namespace jrq::testing

@@ -10,8 +10,8 @@ namespace jrq::testing {
 namespace {
 
 constexpr int32_t kBankWide[] = {0, 2};
-constexpr const char* kNames[TestGainEffect::kNumParams] = {"Process", "Gain", "Meters",
-                                                             "Tone", "Mix"};
+constexpr const char* kNames[TestGainEffect::kNumParams] = {"Process", "Gain", "Meters", "Tone",
+                                                            "Mix"};
 constexpr const char* kLabels[TestGainEffect::kNumParams] = {"", "dB", "", "", "%"};
 
 struct FactoryProgram {
@@ -38,7 +38,7 @@ const PresetSystemDescription kDescription{
     "JRQ TestGain - gain for testing the plug-in shell",
 };
 
-}  // namespace
+} // namespace
 
 void TestGainEffect::fillFactoryBank(ProgramBank& bank)
 {
@@ -54,7 +54,7 @@ TestGainEffect::TestGainEffect(vst2::HostCallback host) : CPresetSystemEffect(ho
     applyMeterPreferences();
     setUpStereoDescriptor(kLatency);
     askHostForLatencyAndBlockSize();
-    new TestGainEditor(this);  // registers itself; the effect owns it
+    new TestGainEditor(this); // registers itself; the effect owns it
     loadDefaultsAndFirstProgram();
     suspend();
     resume();
@@ -134,4 +134,4 @@ void TestGainEffect::processDoubleReplacing(double** inputs, double** outputs, i
     process(inputs, outputs, frames);
 }
 
-}  // namespace jrq::testing
+} // namespace jrq::testing

@@ -32,7 +32,7 @@ public:
     static constexpr int32_t kNumParams = 5;
     static constexpr int32_t kNumPrograms = 4;
     static constexpr int32_t kUniqueId = vst2::fourCharCode('J', 'q', 'T', 'g');
-    static constexpr int32_t kGain = 1;  // 0.5 is unity gain, 1.0 is +6 dB
+    static constexpr int32_t kGain = 1; // 0.5 is unity gain, 1.0 is +6 dB
     static constexpr int32_t kLatency = 3;
     static constexpr const char* kPresetKeyPath = "SOFTWARE\\Quvox\\TestGain10";
 
@@ -51,11 +51,10 @@ public:
     static void fillFactoryBank(ProgramBank& bank);
 
 private:
-    template <typename Sample>
-    void process(Sample** inputs, Sample** outputs, int32_t frames);
+    template <typename Sample> void process(Sample** inputs, Sample** outputs, int32_t frames);
 
     std::array<std::atomic<float>, kNumParams> values{};
     std::array<std::atomic<float>, 6> meterPreferences{};
 };
 
-}  // namespace jrq::testing
+} // namespace jrq::testing

@@ -24,12 +24,12 @@ public:
         installX11Platform(embeddedResourceProvider());
 #endif
         AEffEditor* standIn = getEditor();
-        new GalleryEditor(this);  // registers itself; the effect owns it
+        new GalleryEditor(this); // registers itself; the effect owns it
         delete standIn;
     }
 };
 
-}  // namespace
-}  // namespace jrq::testing
+} // namespace
+} // namespace jrq::testing
 
 JRQ_DECLARE_EFFECT(jrq::testing::TestGainWithGallery)

@@ -29,10 +29,7 @@ protected:
     }
 
     std::string path(const char* name) const { return (folder / name).string(); }
-    std::string folderWithSeparator() const
-    {
-        return (folder / "").string();
-    }
+    std::string folderWithSeparator() const { return (folder / "").string(); }
 
     void writeFile(const char* name, const std::vector<std::byte>& bytes) const
     {
@@ -91,7 +88,7 @@ TEST_F(PresetOperationsTest, ShortLongAndReadOnlyFiles)
     auto preset = fromHex(golden::kPresetRecord);
     std::vector<std::byte> longer = preset;
     longer.insert(longer.end(), 16, std::byte{0x7F});
-    std::vector<std::byte> shorter(preset.begin(), preset.begin() + 33);  // header, name, 1 value
+    std::vector<std::byte> shorter(preset.begin(), preset.begin() + 33); // header, name, 1 value
     writeFile("long.jrq", longer);
     writeFile("short.jrq", shorter);
     writeFile("readonly.jrq", preset);
@@ -139,7 +136,7 @@ TEST_F(PresetOperationsTest, SavingToAnUnwritablePlaceReportsFailure)
 TEST_F(PresetOperationsTest, MemoriesStoreAndRecallTheCurrentProgram)
 {
     const auto factory = operations().fillPresetRecord();
-    operations().recallMemoA();  // never stored
+    operations().recallMemoA(); // never stored
     EXPECT_EQ(operations().fillPresetRecord(), factory);
 
     editProgramZero();
@@ -148,7 +145,7 @@ TEST_F(PresetOperationsTest, MemoriesStoreAndRecallTheCurrentProgram)
     effect->setParameter(1, 0.75f);
     operations().storeMemoB();
 
-    reopen();  // memories outlive the instance
+    reopen(); // memories outlive the instance
     operations().recallMemoA();
     EXPECT_EQ(operations().fillPresetRecord(), edited);
     EXPECT_EQ(effect->getParameter(1), 0.125f);
@@ -158,7 +155,7 @@ TEST_F(PresetOperationsTest, MemoriesStoreAndRecallTheCurrentProgram)
 
 TEST_F(PresetOperationsTest, DefaultPresetAndBankReachTheNextInstance)
 {
-    operations().clearDefaultBank();  // missing: nothing happens
+    operations().clearDefaultBank(); // missing: nothing happens
     editProgramZero();
     const auto edited = operations().fillPresetRecord();
     operations().storeDefaultPreset();
@@ -204,5 +201,5 @@ TEST(SplitChosenPath, SplitsAtTheLastSeparator)
 #endif
 }
 
-}  // namespace
-}  // namespace jrq::testing
+} // namespace
+} // namespace jrq::testing

@@ -41,15 +41,15 @@ TEST_F(Records, ByteOrderOfHeaderAndValuesDecidesHowValuesAreRead)
     const struct {
         bool swappedId, swappedValues, endianReversed;
     } cases[] = {
-        {false, false, false},  // written here
-        {true, true, false},    // written on a machine of the other order
-        {true, false, true},    // header and values disagree: the reversed load fixes it
+        {false, false, false}, // written here
+        {true, true, false},   // written on a machine of the other order
+        {true, false, true},   // header and values disagree: the reversed load fixes it
         {false, true, true},
     };
     for (const auto& c : cases) {
         SetUp();
-        ASSERT_TRUE(operations().applyPresetRecord(
-            makePresetRecord(c.swappedId, c.swappedValues), c.endianReversed));
+        ASSERT_TRUE(operations().applyPresetRecord(makePresetRecord(c.swappedId, c.swappedValues),
+                                                   c.endianReversed));
         EXPECT_EQ(programValues(0), kRecordValues) << c.swappedId << c.swappedValues;
         EXPECT_EQ(engineValues(), kRecordValues) << "the program is loaded into the engine";
         EXPECT_EQ(programName(0), "Swapped");
@@ -61,7 +61,7 @@ TEST_F(Records, ByteOrderOfHeaderAndValuesDecidesHowValuesAreRead)
 TEST_F(Records, ForeignOrShortRecordsChangeNothing)
 {
     auto otherPlugin = makePresetRecord(false, false);
-    storeWord(otherPlugin.data(), 0x4A714F32);  // JRQ Orvalon2's ID
+    storeWord(otherPlugin.data(), 0x4A714F32); // JRQ Orvalon2's ID
     auto shortRecord = makePresetRecord(false, false);
     shortRecord.pop_back();
     auto bankTyped = makePresetRecord(false, false, kBankRecordType);
@@ -108,5 +108,5 @@ TEST_F(Records, RejectedBankRecordStillMakesProgramZeroCurrent)
     EXPECT_EQ(operations().fillBankRecord(), before);
 }
 
-}  // namespace
-}  // namespace jrq::testing
+} // namespace
+} // namespace jrq::testing

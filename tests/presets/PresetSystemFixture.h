@@ -61,10 +61,7 @@ protected:
         return values;
     }
 
-    std::string programName(int32_t program)
-    {
-        return effect->programBank().name(program).data();
-    }
+    std::string programName(int32_t program) { return effect->programBank().name(program).data(); }
 
     PresetOperations& operations() { return effect->presetOperations(); }
 
@@ -74,4 +71,4 @@ protected:
     std::unique_ptr<TestGainEffect> effect;
 };
 
-}  // namespace jrq::testing
+} // namespace jrq::testing

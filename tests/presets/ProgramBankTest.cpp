@@ -12,8 +12,8 @@ using Bank = PresetSystemFixture;
 TEST_F(Bank, ParameterChangesWriteThroughBankWideOnesEverywhere)
 {
     effect->setCurrentProgram(1);
-    effect->setParameter(0, 0.375f);  // bank-wide
-    effect->setParameter(1, 0.625f);  // this program only
+    effect->setParameter(0, 0.375f); // bank-wide
+    effect->setParameter(1, 0.625f); // this program only
     const float expectedGains[] = {0.5f, 0.625f, 0.25f, 0.5f};
     for (int32_t program = 0; program < TestGainEffect::kNumPrograms; ++program) {
         EXPECT_EQ(effect->programBank().value(program, 0), 0.375f) << program;
@@ -27,7 +27,7 @@ TEST_F(Bank, ParameterChangesWriteThroughBankWideOnesEverywhere)
 TEST_F(Bank, IndicesOutsideTheProgramAndNonFiniteValuesNeverReachTheBank)
 {
     const auto before = operations().fillBankRecord();
-    effect->setParameter(TestGainEffect::kNumParams + 1, 0.9f);  // a meter preference
+    effect->setParameter(TestGainEffect::kNumParams + 1, 0.9f); // a meter preference
     effect->setParameter(-1, 0.9f);
     effect->setParameter(1, std::numeric_limits<float>::quiet_NaN());
     effect->setParameter(1, std::numeric_limits<float>::infinity());
@@ -104,5 +104,5 @@ TEST_F(Bank, StepAndMenuSelectionStayInsideTheBank)
     EXPECT_EQ(effect->getCurrentProgramIndex(), TestGainEffect::kNumPrograms - 1);
 }
 
-}  // namespace
-}  // namespace jrq::testing
+} // namespace
+} // namespace jrq::testing

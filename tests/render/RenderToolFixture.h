@@ -23,7 +23,10 @@ struct Audio {
     int format = 0; // libsndfile's SF_FORMAT_* of the file
     std::vector<float> samples;
 
-    size_t frames() const { return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0; }
+    size_t frames() const
+    {
+        return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0;
+    }
     float at(size_t frame, int channel) const
     {
         return samples[frame * static_cast<size_t>(channels) + static_cast<size_t>(channel)];

@@ -69,8 +69,8 @@ TEST_F(RenderToolTest, RenderEqualsTheHostLibrarysOwnRender)
     writeAudio("in.wav", in);
     for (const bool doublePrecision : {false, true}) {
         SCOPED_TRACE(doublePrecision ? "double" : "float");
-        std::vector<std::string> args = {"--program", "Mix Extra Pressure", "--block", "100",
-                                         kOrvalon2, "in.wav", "out.wav"};
+        std::vector<std::string> args = {
+            "--program", "Mix Extra Pressure", "--block", "100", kOrvalon2, "in.wav", "out.wav"};
         if (doublePrecision)
             args.insert(args.begin(), "--double");
         const ToolRun run = render(args);
@@ -148,12 +148,12 @@ TEST_F(RenderToolTest, ProgramsPresetsBanksAndStatesRoundTripThroughFiles)
 {
     // A program and a parameter, saved as a state, come back from it.
     const ToolRun first = render({"--program", "snare drum track", "--param", "Drive=0.7",
-                              "--save-state", "first.state", "--list", kPimlet});
+                                  "--save-state", "first.state", "--list", kPimlet});
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_NE(first.out.find("program 9: Snare Drum Track\n"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("parameter 6 Drive = 0.7: 9.60 dB\n"), std::string::npos) << first.out;
-    const ToolRun again = render({"--state", "first.state", "--save-state", "again.state", "--list",
-                              kPimlet});
+    const ToolRun again =
+        render({"--state", "first.state", "--save-state", "again.state", "--list", kPimlet});
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(readText("again.state"), readText("first.state"));
     EXPECT_NE(again.out.find("    6  Drive            9.60           dB"), std::string::npos);
@@ -174,8 +174,10 @@ TEST_F(RenderToolTest, ProgramsPresetsBanksAndStatesRoundTripThroughFiles)
     ASSERT_TRUE(writeRecordFile(path("made.jrq"), preset));
     ASSERT_TRUE(writeRecordFile(path("made.jrb"), bank));
 
-    ASSERT_EQ(render({"--program", "3", "--preset", "made.jrq", "--save-state", "preset.state",
-                      kPimlet}).status, 0);
+    ASSERT_EQ(
+        render({"--program", "3", "--preset", "made.jrq", "--save-state", "preset.state", kPimlet})
+            .status,
+        0);
     const SavedBank withPreset = readState(path("preset.state"), kPimletLayout);
     EXPECT_EQ(withPreset.current, 3);
     EXPECT_STREQ(withPreset.programs->name(3).data(), "Made 5");
@@ -183,8 +185,10 @@ TEST_F(RenderToolTest, ProgramsPresetsBanksAndStatesRoundTripThroughFiles)
     for (int32_t i = 0; i < made.numParams(); ++i)
         EXPECT_EQ(withPreset.programs->value(3, i), made.value(5, i)) << i;
 
-    ASSERT_EQ(render({"--program", "7", "--bank", "made.jrb", "--save-state", "bank.state",
-                      kPimlet}).status, 0);
+    ASSERT_EQ(
+        render({"--program", "7", "--bank", "made.jrb", "--save-state", "bank.state", kPimlet})
+            .status,
+        0);
     const SavedBank withBank = readState(path("bank.state"), kPimletLayout);
     // The bank is loaded before the program is chosen.
     EXPECT_EQ(withBank.current, 7);
@@ -199,14 +203,13 @@ TEST_F(RenderToolTest, ListShowsIdentityParametersAndPrograms)
 {
     const ToolRun run = render({"--list", kPimlet});
     ASSERT_EQ(run.status, 0) << run.err;
-    for (const char* line : {"name:       JRQ Pimlet\n", "vendor:     www.quvox-audio.com\n",
-                             "unique ID:  'JqLt' (0x4A714C74)\n",
-                             "latency:    63 frames at 48000 Hz\n",
-                             "flags:      replacing double program-chunks\n",
-                             "parameters (22): index, name, display text, label\n",
-                             "    6  Drive            0.00           dB\n",
-                             "programs (13, current 0):\n", "    7  Bass Line Track\n",
-                             "   12  Track Tape Fast\n"})
+    for (const char* line :
+         {"name:       JRQ Pimlet\n", "vendor:     www.quvox-audio.com\n",
+          "unique ID:  'JqLt' (0x4A714C74)\n", "latency:    63 frames at 48000 Hz\n",
+          "flags:      replacing double program-chunks\n",
+          "parameters (22): index, name, display text, label\n",
+          "    6  Drive            0.00           dB\n", "programs (13, current 0):\n",
+          "    7  Bass Line Track\n", "   12  Track Tape Fast\n"})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
 }
 
@@ -232,8 +235,10 @@ TEST_F(RenderToolTest, SummaryReportsLevelsTruePeakAndGainReduction)
     }
     // Driven 10 dB into its ceiling, a limiter reduces the gain by about as much.
     writeAudio("loud.wav", noise(24000, 0.9));
-    ASSERT_EQ(render({"--param", "Drive=0.8", "--json", "driven.json", kPimlet, "loud.wav",
-                      "driven.wav"}).status, 0);
+    ASSERT_EQ(
+        render({"--param", "Drive=0.8", "--json", "driven.json", kPimlet, "loud.wav", "driven.wav"})
+            .status,
+        0);
     EXPECT_GT(jsonField(readText("driven.json"), "largestGainReductionDb"), 3.0);
     EXPECT_GT(jsonField(readText("driven.json"), "realtimeFactor"), 0.0);
 }
@@ -241,8 +246,10 @@ TEST_F(RenderToolTest, SummaryReportsLevelsTruePeakAndGainReduction)
 TEST_F(RenderToolTest, PlotIsAPngOfTheRequestedSize)
 {
     writeAudio("in.wav", noise(9600, 0.5));
-    ASSERT_EQ(render({"--plot", "levels.png", "--plot-size", "640x360", kPimlet, "in.wav",
-                      "out.wav"}).status, 0);
+    ASSERT_EQ(
+        render({"--plot", "levels.png", "--plot-size", "640x360", kPimlet, "in.wav", "out.wav"})
+            .status,
+        0);
     const std::string png = readText("levels.png");
     ASSERT_GT(png.size(), 33u);
     EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
@@ -266,8 +273,9 @@ TEST_F(RenderToolTest, BatchRendersEveryFileEvenWhenOneFails)
     flac.format = SF_FORMAT_FLAC | SF_FORMAT_PCM_24;
     writeAudio("hires.flac", flac);
 
-    const ToolRun run = render({"-j", "2", "--json", "batch.json", "--plot", "plots", kPimlet,
-                            "stereo.wav", "missing.wav", "mono.wav", "hires.flac", "-o", "out"});
+    const ToolRun run =
+        render({"-j", "2", "--json", "batch.json", "--plot", "plots", kPimlet, "stereo.wav",
+                "missing.wav", "mono.wav", "hires.flac", "-o", "out"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(lineCount(run.err), 1u) << run.err;
     EXPECT_NE(run.err.find("missing.wav"), std::string::npos) << run.err;
@@ -322,19 +330,28 @@ TEST_F(RenderToolTest, BadInputFailsWithOneLineAndWritesNothing)
         {"unreadable input", {kPimlet, "text.txt", "out.wav"}, 1, "text.txt"},
         {"output folder missing", {kPimlet, in, "no/such/folder/out.wav"}, 1, "out.wav"},
         {"unknown parameter", {"--param", "Loudness=0.5", kPimlet, in, "out.wav"}, 1, "Loudness"},
-        {"parameter name of several", {"--param", "-=0.5", kOrvalon2, in, "out.wav"}, 1, "ambiguous"},
+        {"parameter name of several",
+         {"--param", "-=0.5", kOrvalon2, in, "out.wav"},
+         1,
+         "ambiguous"},
         {"parameter index too large", {"--param", "22=0.5", kPimlet, in, "out.wav"}, 1, "22"},
         {"value above 1", {"--param", "Drive=1.5", kPimlet, in, "out.wav"}, 1, "from 0 to 1"},
         {"value not a number", {"--param", "Drive=nan", kPimlet, in, "out.wav"}, 1, "nan"},
         {"unknown program", {"--program", "Polka", kPimlet, in, "out.wav"}, 1, "Polka"},
         {"program index too large", {"--program", "13", kPimlet, in, "out.wav"}, 1, "13"},
-        {"preset of another plug-in", {"--preset", "orvalon2.jrq", kPimlet, in, "out.wav"}, 1,
+        {"preset of another plug-in",
+         {"--preset", "orvalon2.jrq", kPimlet, in, "out.wav"},
+         1,
          "another plug-in"},
-        {"preset given as a bank", {"--bank", "pimlet.jrq", kPimlet, in, "out.wav"}, 1,
+        {"preset given as a bank",
+         {"--bank", "pimlet.jrq", kPimlet, in, "out.wav"},
+         1,
          "is a preset file, not a bank"},
         {"truncated preset", {"--preset", "short.jrq", kPimlet, in, "out.wav"}, 1, "truncated"},
         {"missing preset", {"--preset", "none.jrq", kPimlet, in, "out.wav"}, 1, "none.jrq"},
-        {"state of another plug-in", {"--state", "orvalon2.state", kPimlet, in, "out.wav"}, 1,
+        {"state of another plug-in",
+         {"--state", "orvalon2.state", kPimlet, in, "out.wav"},
+         1,
          "orvalon2.state"},
         {"no arguments", {}, 2, "expected PLUGIN"},
         {"block 0", {"--block", "0", kPimlet, in, "out.wav"}, 2, "--block"},

@@ -94,11 +94,11 @@ TEST(Dispatcher, FixedAnswersAndUnknownOpcodes)
         {vst2::effString2Parameter, 0, text, 0},
         {vst2::effVendorSpecific, 0, nullptr, 0},
         {vst2::effStartProcess, 0, nullptr, 0},
-        {9, 0, nullptr, 0},      // an old opcode nobody answers
-        {16, 0, nullptr, 0},     // another
-        {99, 0, nullptr, 0},     // beyond the table
-        {-3, 0, nullptr, 0},     // nonsense
-        {vst2::effGetChunk, 0, nullptr, 0},  // no chunk at this level, null pointer
+        {9, 0, nullptr, 0},                 // an old opcode nobody answers
+        {16, 0, nullptr, 0},                // another
+        {99, 0, nullptr, 0},                // beyond the table
+        {-3, 0, nullptr, 0},                // nonsense
+        {vst2::effGetChunk, 0, nullptr, 0}, // no chunk at this level, null pointer
     };
     for (const auto& c : cases)
         EXPECT_EQ(dispatch(e, c.opcode, 0, c.value, c.ptr), c.answer) << "opcode " << c.opcode;
@@ -133,7 +133,7 @@ TEST(Dispatcher, EditorRegistersItselfAndReceivesKeys)
     };
     RecordingHost host;
     ProbeEffect effect(RecordingHost::callback);
-    auto* editor = new KeyEditor(&effect);  // owned by the effect from here on
+    auto* editor = new KeyEditor(&effect); // owned by the effect from here on
     vst2::AEffect* e = effect.getAeffect();
     EXPECT_NE(e->flags & vst2::effFlagsHasEditor, 0);
     EXPECT_EQ(dispatch(e, vst2::effEditKeyDown, 'x', vst2::VKEY_LEFT, nullptr,
@@ -233,5 +233,5 @@ TEST(HostCallbackWrappers, ReachTheHost)
     EXPECT_EQ(host.automation[0], std::make_pair(2, 0.75f));
 }
 
-}  // namespace
-}  // namespace jrq
+} // namespace
+} // namespace jrq

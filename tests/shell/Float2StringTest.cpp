@@ -25,10 +25,10 @@ TEST(Float2String, WritesEightCharactersCutNotRounded)
         float value;
         const char* text;
     } cases[] = {
-        {2.0f, "2.000000"},         {10.0f, "10.00000"},      {-3.25f, "-3.25000"},
-        {0.5f, "0.500000"},         {0.0f, "0.000000"},       {0.999999f, "0.999998"},
-        {1234567.0f, "1234567."},   {-1234567.0f, "-1234567"}, {123.456f, "123.4560"},
-        {-0.125f, "-0.12500"},      {9999999.0f, "9999999."}, {12345678.0f, "12345678"},
+        {2.0f, "2.000000"},       {10.0f, "10.00000"},       {-3.25f, "-3.25000"},
+        {0.5f, "0.500000"},       {0.0f, "0.000000"},        {0.999999f, "0.999998"},
+        {1234567.0f, "1234567."}, {-1234567.0f, "-1234567"}, {123.456f, "123.4560"},
+        {-0.125f, "-0.12500"},    {9999999.0f, "9999999."},  {12345678.0f, "12345678"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(format(c.value), c.text) << c.value;
@@ -36,9 +36,9 @@ TEST(Float2String, WritesEightCharactersCutNotRounded)
 
 TEST(Float2String, OutOfRangeAndNonFiniteValuesAreHuge)
 {
-    for (float value : {123456789.0f, -12345678.0f, std::numeric_limits<float>::infinity(),
-                        -std::numeric_limits<float>::infinity(),
-                        std::numeric_limits<float>::quiet_NaN()})
+    for (float value :
+         {123456789.0f, -12345678.0f, std::numeric_limits<float>::infinity(),
+          -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
         EXPECT_EQ(format(value), "Huge!") << value;
 }
 
@@ -49,5 +49,5 @@ TEST(Float2String, RespectsTheLengthLimit)
     EXPECT_EQ(format(2.5f, 0), "");
 }
 
-}  // namespace
-}  // namespace jrq
+} // namespace
+} // namespace jrq

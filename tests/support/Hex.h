@@ -44,4 +44,4 @@ inline std::string toHex(const std::vector<std::byte>& bytes)
     return text;
 }
 
-}  // namespace jrq::testing
+} // namespace jrq::testing

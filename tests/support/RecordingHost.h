@@ -61,4 +61,4 @@ struct RecordingHost {
     }
 };
 
-}  // namespace jrq::testing
+} // namespace jrq::testing

@@ -7,14 +7,15 @@ namespace jrq::testing {
 namespace {
 
 constexpr const char* kValueNames[] = {
-    "vuintegration", "vureference", "ppmintegration", "ppmreturn", "overcounter", "knobmode",
-    "DefaultPreset", "DefaultBank", "MemoA", "MemoB", "CurrDir", "CurrBank", "CurrPreset"};
+    "vuintegration", "vureference",   "ppmintegration", "ppmreturn", "overcounter",
+    "knobmode",      "DefaultPreset", "DefaultBank",    "MemoA",     "MemoB",
+    "CurrDir",       "CurrBank",      "CurrPreset"};
 
 constexpr std::initializer_list<const char*> kTestKeys = {
     "SOFTWARE\\Quvox\\Orvalon20", "SOFTWARE\\Quvox\\Orvalon10", "SOFTWARE\\Quvox\\Pimlet10",
     "SOFTWARE\\Quvox\\TestGain10"};
 
-}  // namespace
+} // namespace
 
 void SettingsSandbox::clearKeys(std::initializer_list<const char*> keyPaths)
 {
@@ -45,4 +46,4 @@ SettingsSandbox::~SettingsSandbox()
 #endif
 }
 
-}  // namespace jrq::testing
+} // namespace jrq::testing

@@ -24,4 +24,4 @@ private:
     std::filesystem::path folder;
 };
 
-}  // namespace jrq::testing
+} // namespace jrq::testing

@@ -38,8 +38,8 @@ bool parsePlotSize(const std::string& text, int& width, int& height)
 bool CommandLine::takesValue(const std::string& option)
 {
     static const char* const kValueOptions[] = {
-        "--block", "--program", "--param", "--preset", "--bank",      "--state",
-        "--save-state", "--json", "--plot", "--plot-size", "-j", "-o"};
+        "--block",      "--program", "--param", "--preset",    "--bank", "--state",
+        "--save-state", "--json",    "--plot",  "--plot-size", "-j",     "-o"};
     for (const char* name : kValueOptions)
         if (option == name)
             return true;

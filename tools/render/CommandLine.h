@@ -25,9 +25,8 @@ public:
 
 private:
     // Applies an option that takes a value; returns an error text when the value is bad.
-    static std::optional<std::string> applyValueOption(const std::string& option,
-                                                       const std::string& value,
-                                                       RenderOptions& options);
+    static std::optional<std::string>
+    applyValueOption(const std::string& option, const std::string& value, RenderOptions& options);
     static bool takesValue(const std::string& option);
     static std::optional<std::string> placeFiles(const std::vector<std::string>& files,
                                                  Result& result);

@@ -18,7 +18,8 @@ std::optional<std::vector<std::byte>> readFileBytes(const std::string& path, std
     }
     std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) {
-        error = "cannot open " + path + (fs::exists(path, code) ? ": not readable" : ": no such file");
+        error =
+            "cannot open " + path + (fs::exists(path, code) ? ": not readable" : ": no such file");
         return std::nullopt;
     }
     const std::streamoff size = file.tellg();
@@ -35,9 +36,10 @@ std::optional<std::vector<std::byte>> readFileBytes(const std::string& path, std
     return bytes;
 }
 
-bool writeAtomically(const std::string& path,
-                     const std::function<bool(const std::string& tempPath, std::string& error)>& writer,
-                     std::string& error)
+bool writeAtomically(
+    const std::string& path,
+    const std::function<bool(const std::string& tempPath, std::string& error)>& writer,
+    std::string& error)
 {
     const std::string temp = path + ".part";
     if (!writer(temp, error)) {

@@ -17,9 +17,10 @@ std::optional<std::vector<std::byte>> readFileBytes(const std::string& path, std
 // Lets writer write a temporary file next to path, then renames it over path, so that a
 // failure or an interruption leaves either the old file or none, never a torn one. The
 // writer gets the temporary path and reports failure with a reason.
-bool writeAtomically(const std::string& path,
-                     const std::function<bool(const std::string& tempPath, std::string& error)>& writer,
-                     std::string& error);
+bool writeAtomically(
+    const std::string& path,
+    const std::function<bool(const std::string& tempPath, std::string& error)>& writer,
+    std::string& error);
 
 bool writeFileBytes(const std::string& path, const std::vector<std::byte>& bytes,
                     std::string& error);

@@ -60,7 +60,7 @@ std::vector<Column> columns(const LevelTimeline& timeline, int count)
 // A round step for about `wanted` ticks over span.
 double tickStep(double span, double wanted)
 {
-    static constexpr double kSteps[] = {0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1,   2,   5,
+    static constexpr double kSteps[] = {0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1,   2,    5,
                                         10,   15,   30,   60,  120, 300, 600, 1800, 3600};
     for (const double step : kSteps)
         if (span / step <= wanted)
@@ -75,7 +75,10 @@ std::string timeLabel(double seconds, double step)
         std::snprintf(text, sizeof text, "%d:%02d", static_cast<int>(seconds) / 60,
                       static_cast<int>(seconds) % 60);
     else
-        std::snprintf(text, sizeof text, step < 0.1 ? "%.2f s" : step < 1 ? "%.1f s" : "%.0f s",
+        std::snprintf(text, sizeof text,
+                      step < 0.1 ? "%.2f s"
+                      : step < 1 ? "%.1f s"
+                                 : "%.0f s",
                       seconds);
     return text;
 }
@@ -97,7 +100,8 @@ public:
     {
         cairo_set_line_width(cr, 1);
         for (double db = topDb; db >= bottomDb - 1e-9; db -= step) {
-            const double y = std::round(panel.y + (topDb - db) / (topDb - bottomDb) * panel.h) + 0.5;
+            const double y =
+                std::round(panel.y + (topDb - db) / (topDb - bottomDb) * panel.h) + 0.5;
             cairo_set_source_rgb(cr, 0.85, 0.85, 0.85);
             cairo_move_to(cr, panel.x, y);
             cairo_line_to(cr, panel.x + panel.w, y);
@@ -191,7 +195,10 @@ void draw(cairo_t* cr, const LevelTimeline& timeline, const std::string& title, 
     paint.line(levels, rows(cols, &Column::inRms, levels, kFloorDb, topDb, false));
     paint.frame(levels);
 
-    paint.decibelScale(reduction, -reductionDb, 0, reductionDb > 24 ? 12 : reductionDb > 12 ? 6 : 3);
+    paint.decibelScale(reduction, -reductionDb, 0,
+                       reductionDb > 24   ? 12
+                       : reductionDb > 12 ? 6
+                                          : 3);
     std::vector<double> reductionRows;
     for (const Column& c : cols)
         reductionRows.push_back(reduction.y + std::clamp(c.reduction, 0.0, reductionDb) /
@@ -201,7 +208,8 @@ void draw(cairo_t* cr, const LevelTimeline& timeline, const std::string& title, 
     paint.frame(reduction);
 
     // Time axis under the gain reduction.
-    const double seconds = static_cast<double>(timeline.windows().size()) * timeline.windowSeconds();
+    const double seconds =
+        static_cast<double>(timeline.windows().size()) * timeline.windowSeconds();
     const double step = tickStep(seconds, std::max(2.0, plotW / 90));
     cairo_set_source_rgb(cr, 0.25, 0.25, 0.25);
     for (double t = 0; t <= seconds + 1e-9 && seconds > 0; t += step) {
@@ -217,7 +225,9 @@ void draw(cairo_t* cr, const LevelTimeline& timeline, const std::string& title, 
     paint.text(kLeft, 20, title);
     cairo_set_font_size(cr, 11);
     paint.text(kLeft + plotW, 20,
-               "dBFS: output peak (light blue) and RMS (blue), input peak (grey line) and RMS (black line)", 1);
+               "dBFS: output peak (light blue) and RMS (blue), input peak (grey line) and RMS "
+               "(black line)",
+               1);
     paint.text(kLeft + plotW, reduction.y - 6, "gain reduction, dB", 1);
 }
 

@@ -56,14 +56,15 @@ void PluginListing::printIdentity(host::PluginInstance& instance, float sampleRa
     row(out, "vendor:", trimmed(instance.vendorString()));
     row(out, "product:", trimmed(instance.productString()));
     row(out, "unique ID:", uniqueIdText(effect.uniqueID));
-    row(out, "version:", std::to_string(effect.version) + " (vendor version " +
-                             std::to_string(instance.dispatch(vst2::effGetVendorVersion)) +
-                             ", VST " + std::to_string(instance.dispatch(vst2::effGetVstVersion)) +
-                             ")");
-    row(out, "audio:", std::to_string(effect.numInputs) + " in, " +
-                           std::to_string(effect.numOutputs) + " out");
-    row(out, "latency:", std::to_string(effect.initialDelay) + " frames at " +
-                             std::to_string(static_cast<int>(sampleRate)) + " Hz");
+    row(out, "version:",
+        std::to_string(effect.version) + " (vendor version " +
+            std::to_string(instance.dispatch(vst2::effGetVendorVersion)) + ", VST " +
+            std::to_string(instance.dispatch(vst2::effGetVstVersion)) + ")");
+    row(out, "audio:",
+        std::to_string(effect.numInputs) + " in, " + std::to_string(effect.numOutputs) + " out");
+    row(out, "latency:",
+        std::to_string(effect.initialDelay) + " frames at " +
+            std::to_string(static_cast<int>(sampleRate)) + " Hz");
     row(out, "flags:", flagNames(effect.flags));
 }
 

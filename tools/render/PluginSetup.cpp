@@ -51,8 +51,8 @@ bool PluginSetup::apply(const PluginSetupOptions& options)
     if (!options.presetFile.empty()) {
         if (!RecordLoader(instance).loadPreset(options.presetFile, error_))
             return false;
-        notes_.push_back("preset " + options.presetFile + " loaded: " +
-                         currentProgramName(instance));
+        notes_.push_back("preset " + options.presetFile +
+                         " loaded: " + currentProgramName(instance));
     }
     for (const ParameterSetting& setting : options.parameters)
         if (!setParameter(setting))
@@ -81,8 +81,8 @@ bool PluginSetup::loadState(const std::string& path)
             return fail(path + " is a state of another plug-in or of another version");
     }
     std::vector<std::byte> chunk = *bytes; // the plug-in may keep the pointer while loading
-    if (instance.dispatch(vst2::effSetChunk, 0, static_cast<intptr_t>(chunk.size()),
-                          chunk.data()) < 0)
+    if (instance.dispatch(vst2::effSetChunk, 0, static_cast<intptr_t>(chunk.size()), chunk.data()) <
+        0)
         return fail("the plug-in rejected the state in " + path);
     notes_.push_back("state " + path + " loaded");
     return true;

@@ -97,8 +97,9 @@ bool RecordLoader::checkRecord(const std::string& path, std::span<const std::byt
     const std::byte expected = bank ? kBankRecordType : kPresetRecordType;
     const std::byte other = bank ? kPresetRecordType : kBankRecordType;
     if (record[4] != expected) {
-        error = path + (record[4] == other ? std::string(" is a ") + kindName(!bank) + " file, not a "
-                                           : std::string(" is not a ")) +
+        error = path +
+                (record[4] == other ? std::string(" is a ") + kindName(!bank) + " file, not a "
+                                    : std::string(" is not a ")) +
                 kindName(bank) + " file";
         return false;
     }
@@ -111,8 +112,8 @@ bool RecordLoader::checkRecord(const std::string& path, std::span<const std::byt
     return true;
 }
 
-void RecordLoader::applyThroughParameters(const ProgramBank& programs, int32_t first,
-                                          int32_t last, int32_t current)
+void RecordLoader::applyThroughParameters(const ProgramBank& programs, int32_t first, int32_t last,
+                                          int32_t current)
 {
     for (int32_t i = first; i < last; ++i) {
         instance.dispatch(vst2::effSetProgram, 0, i);

@@ -69,8 +69,8 @@ void RenderReport::printText(const FileReport& r, std::ostream& out)
     if (!r.programName.empty())
         out << ", program \"" << r.programName << "\"";
     out << "\n  audio:     " << fixed(r.durationSeconds(), 2) << " s at " << r.sampleRate
-        << " Hz, blocks of " << r.blockSize << (r.doublePrecision ? ", double" : "")
-        << ", latency " << r.latency << " frames" << (r.compensated ? " (compensated)" : "")
+        << " Hz, blocks of " << r.blockSize << (r.doublePrecision ? ", double" : "") << ", latency "
+        << r.latency << " frames" << (r.compensated ? " (compensated)" : "")
         << "\n  speed:     " << fixed(r.realtimeFactor(), 1) << "x realtime ("
         << fixed(r.cpuSeconds, 3) << " s CPU)\n"
         << "  input:     peak " << dbfs(r.in.peak) << ", RMS " << dbfs(r.in.rms) << "\n"

@@ -2,8 +2,8 @@
 
 #include "CpuClock.h"
 #include "Files.h"
-#include "PluginSetup.h"
 #include "PluginQueries.h"
+#include "PluginSetup.h"
 #ifdef JRQ_RENDER_HAS_PLOT
 #include "LevelPlot.h"
 #endif

@@ -26,7 +26,8 @@ Phases interpolationPhases()
     const double centre = (kTaps - 1) / 2.0;
     for (int n = 0; n < kTaps; ++n) {
         const double x = (n - centre) / kOversampling;
-        const double sinc = std::abs(x) < 1e-12 ? 1.0 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
+        const double sinc =
+            std::abs(x) < 1e-12 ? 1.0 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
         const double t = 2 * std::numbers::pi * n / (kTaps - 1);
         const double window = 0.42 - 0.5 * std::cos(t) + 0.08 * std::cos(2 * t);
         phases[static_cast<size_t>(n % kOversampling)][static_cast<size_t>(n / kOversampling)] =

@@ -14,9 +14,9 @@ namespace jrq::render {
 double decibels(double linear);
 
 struct Levels {
-    double peak = 0;       // largest magnitude of either channel
-    double rms = 0;        // over both channels
-    double truePeak = 0;   // of the 4x oversampled signal (only where measured)
+    double peak = 0;     // largest magnitude of either channel
+    double rms = 0;      // over both channels
+    double truePeak = 0; // of the 4x oversampled signal (only where measured)
 };
 
 // Peak and RMS of frames [first, first + count) of both channels.

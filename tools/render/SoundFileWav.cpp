@@ -58,7 +58,8 @@ double decodeSample(const unsigned char* bytes, const WavFormat& format)
 bool supported(const WavFormat& format)
 {
     const int bits = format.bitsPerSample;
-    const bool pcm = format.tag == kFormatPcm && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+    const bool pcm =
+        format.tag == kFormatPcm && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
     const bool floating = format.tag == kFormatFloat && (bits == 32 || bits == 64);
     return (pcm || floating) && format.channels > 0 && format.sampleRate > 0 &&
            format.bytesPerFrame == format.channels * bits / 8;
@@ -129,8 +130,8 @@ std::optional<StereoAudio> SoundFile::readStereo(const std::string& path, std::s
             const int width = format->bitsPerSample / 8;
             std::vector<double> samples(frames * static_cast<size_t>(format->channels));
             for (size_t i = 0; i < samples.size(); ++i)
-                samples[i] = decodeSample(bytes.data() + body + i * static_cast<size_t>(width),
-                                          *format);
+                samples[i] =
+                    decodeSample(bytes.data() + body + i * static_cast<size_t>(width), *format);
             return StereoAudio::fromInterleaved(samples, format->channels, format->sampleRate);
         }
         at = body + size + (size & 1);
@@ -154,7 +155,7 @@ bool SoundFile::writeStereoFloatWav(const std::string& path, const StereoAudio& 
     appendLittleEndian(out, 2, 2);
     appendLittleEndian(out, static_cast<uint32_t>(audio.sampleRate), 4);
     appendLittleEndian(out, static_cast<uint32_t>(audio.sampleRate) * 8, 4); // bytes per second
-    appendLittleEndian(out, 8, 2);                                            // bytes per frame
+    appendLittleEndian(out, 8, 2);                                           // bytes per frame
     appendLittleEndian(out, 32, 2);
     appendLittleEndian(out, 0, 2); // no extension
     // Formats other than integer PCM carry the frame count in a fact chunk.

@@ -47,8 +47,8 @@ void CCairoDrawContext::applyStroke()
     applyColor(frameColor);
     cairo_set_line_width(c, lineWidth);
     cairo_set_line_cap(c, CAIRO_LINE_CAP_BUTT);
-    cairo_set_antialias(c, drawMode == kAntiAliasing ? CAIRO_ANTIALIAS_DEFAULT
-                                                     : CAIRO_ANTIALIAS_NONE);
+    cairo_set_antialias(c,
+                        drawMode == kAntiAliasing ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
     if (lineStyle == kLineOnOffDash) {
         const double dashes[] = {3.0 * lineWidth, 3.0 * lineWidth};
         cairo_set_dash(c, dashes, 2, 0.0);
@@ -107,11 +107,10 @@ void CCairoDrawContext::applyFont()
 {
     cairo_t* c = cr.get();
     const CFontDesc& desc = *font;
-    cairo_select_font_face(c, desc.name,
-                           (desc.style & kItalicFace) ? CAIRO_FONT_SLANT_ITALIC
-                                                      : CAIRO_FONT_SLANT_NORMAL,
-                           (desc.style & kBoldFace) ? CAIRO_FONT_WEIGHT_BOLD
-                                                    : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(
+        c, desc.name,
+        (desc.style & kItalicFace) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+        (desc.style & kBoldFace) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(c, desc.size);
 }
 
@@ -133,8 +132,8 @@ void CCairoDrawContext::drawString(const char* text, const CRect& rect, CHoriTxt
     cairo_t* c = cr.get();
     applyFont();
     cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_antialias(options, antialias ? CAIRO_ANTIALIAS_GRAY
-                                                        : CAIRO_ANTIALIAS_NONE);
+    cairo_font_options_set_antialias(options,
+                                     antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
     cairo_set_font_options(c, options);
     cairo_font_options_destroy(options);
 
@@ -148,9 +147,9 @@ void CCairoDrawContext::drawString(const char* text, const CRect& rect, CHoriTxt
     else if (align == kRightText)
         x = rect.right - textExtents.x_advance;
     // The line box (ascent + descent) centred vertically in the rectangle.
-    const double baseline =
-        rect.top + (rect.getHeight() - fontExtents.ascent - fontExtents.descent) * 0.5 +
-        fontExtents.ascent;
+    const double baseline = rect.top +
+                            (rect.getHeight() - fontExtents.ascent - fontExtents.descent) * 0.5 +
+                            fontExtents.ascent;
 
     cairo_save(c);
     cairo_rectangle(c, rect.left, rect.top, rect.getWidth(), rect.getHeight());
@@ -189,4 +188,4 @@ void CCairoDrawContext::drawBitmap(const CBitmap& bitmap, const CRect& destinati
     cairo_restore(c);
 }
 
-}  // namespace jrq
+} // namespace jrq

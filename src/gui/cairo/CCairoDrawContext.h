@@ -37,7 +37,7 @@ private:
     double crisp(double coordinate) const;
 
     CairoHandle cr;
-    CRect deviceClip;  // surface coordinates
+    CRect deviceClip; // surface coordinates
 };
 
-}  // namespace jrq
+} // namespace jrq

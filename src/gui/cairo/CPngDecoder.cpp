@@ -39,7 +39,7 @@ CairoSurfaceHandle toArgb32(CairoSurfaceHandle decoded)
     return converted;
 }
 
-}  // namespace
+} // namespace
 
 bool CPngDecoder::decode(const uint8_t* data, size_t size, CPixelImage& image)
 {
@@ -72,4 +72,4 @@ bool CPngDecoder::decode(const uint8_t* data, size_t size, CPixelImage& image)
     return true;
 }
 
-}  // namespace jrq
+} // namespace jrq

@@ -14,4 +14,4 @@ public:
     static bool decode(const uint8_t* data, size_t size, CPixelImage& image);
 };
 
-}  // namespace jrq
+} // namespace jrq

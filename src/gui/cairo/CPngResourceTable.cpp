@@ -31,4 +31,4 @@ bool CPngResourceTable::loadImage(const char* resourceName, CPixelImage& image)
            CPngDecoder::decode(found->second.data(), found->second.size(), image);
 }
 
-}  // namespace jrq
+} // namespace jrq

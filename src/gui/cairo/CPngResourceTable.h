@@ -26,4 +26,4 @@ private:
     std::map<std::string, std::span<const uint8_t>> byName;
 };
 
-}  // namespace jrq
+} // namespace jrq

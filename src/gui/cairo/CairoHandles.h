@@ -17,4 +17,4 @@ struct CairoDestroy {
 using CairoSurfaceHandle = std::unique_ptr<cairo_surface_t, CairoSurfaceDestroy>;
 using CairoHandle = std::unique_ptr<cairo_t, CairoDestroy>;
 
-}  // namespace jrq
+} // namespace jrq

@@ -75,4 +75,4 @@ int32_t AEffGUIEditor::getLibraryKnobMode()
     return knobMode.load(std::memory_order_relaxed);
 }
 
-}  // namespace jrq
+} // namespace jrq

@@ -49,4 +49,4 @@ private:
     AudioEffectX* effectX;
 };
 
-}  // namespace jrq
+} // namespace jrq

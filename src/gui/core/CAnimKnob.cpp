@@ -7,11 +7,9 @@
 
 namespace jrq {
 
-CAnimKnob::CAnimKnob(const CRect& rect, CControlListener* owner, int32_t controlTag,
-                     int32_t frames, double frameHeight, CBitmap* bitmap,
-                     const CPoint& sourceOffset)
-    : CKnob(rect, owner, controlTag, bitmap, sourceOffset),
-      subPixmaps(frames),
+CAnimKnob::CAnimKnob(const CRect& rect, CControlListener* owner, int32_t controlTag, int32_t frames,
+                     double frameHeight, CBitmap* bitmap, const CPoint& sourceOffset)
+    : CKnob(rect, owner, controlTag, bitmap, sourceOffset), subPixmaps(frames),
       heightOfOneImage(frameHeight)
 {
 }
@@ -24,8 +22,7 @@ int32_t CAnimKnob::getFrameIndex() const
 void CAnimKnob::draw(CDrawContext* context)
 {
     if (background)
-        background->draw(context, size,
-                         {offset.x, offset.y + getFrameIndex() * heightOfOneImage});
+        background->draw(context, size, {offset.x, offset.y + getFrameIndex() * heightOfOneImage});
     setDirty(false);
 }
 
@@ -34,4 +31,4 @@ bool CAnimKnob::isTypeOf(const char* className) const
     return (className && std::strcmp(className, "CAnimKnob") == 0) || CKnob::isTypeOf(className);
 }
 
-}  // namespace jrq
+} // namespace jrq

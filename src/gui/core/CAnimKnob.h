@@ -26,4 +26,4 @@ protected:
     double heightOfOneImage;
 };
 
-}  // namespace jrq
+} // namespace jrq

@@ -41,4 +41,4 @@ private:
     CBaseObject* object;
 };
 
-}  // namespace jrq
+} // namespace jrq

@@ -23,9 +23,8 @@ CBitmap::CBitmap(const char* name)
 
 CBitmap::CBitmap(CPixelImage pixels) : image(std::move(pixels))
 {
-    if (image.pixels.size() !=
-        static_cast<size_t>(image.width > 0 ? image.width : 0) *
-            static_cast<size_t>(image.height > 0 ? image.height : 0))
+    if (image.pixels.size() != static_cast<size_t>(image.width > 0 ? image.width : 0) *
+                                   static_cast<size_t>(image.height > 0 ? image.height : 0))
         image = {};
 }
 
@@ -36,4 +35,4 @@ void CBitmap::draw(CDrawContext* context, const CRect& destination, const CPoint
         context->drawBitmap(*this, destination, offset, alpha);
 }
 
-}  // namespace jrq
+} // namespace jrq

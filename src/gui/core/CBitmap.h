@@ -37,4 +37,4 @@ private:
     int32_t resourceId = -1;
 };
 
-}  // namespace jrq
+} // namespace jrq

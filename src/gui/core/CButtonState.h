@@ -52,4 +52,4 @@ enum CMouseWheelAxis : int32_t {
     kMouseWheelAxisY,
 };
 
-}  // namespace jrq
+} // namespace jrq

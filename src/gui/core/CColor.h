@@ -22,4 +22,4 @@ inline constexpr CColor kGreenCColor{0, 255, 0, 255};
 inline constexpr CColor kBlueCColor{0, 0, 255, 255};
 inline constexpr CColor kTransparentCColor{255, 255, 255, 0};
 
-}  // namespace jrq
+} // namespace jrq

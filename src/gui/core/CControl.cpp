@@ -7,8 +7,7 @@
 
 namespace jrq {
 
-CControl::CControl(const CRect& rect, CControlListener* owner, int32_t controlTag,
-                   CBitmap* bitmap)
+CControl::CControl(const CRect& rect, CControlListener* owner, int32_t controlTag, CBitmap* bitmap)
     : CView(rect), listener(owner), tag(controlTag)
 {
     setBackground(bitmap);
@@ -16,15 +15,9 @@ CControl::CControl(const CRect& rect, CControlListener* owner, int32_t controlTa
 
 // The copy draws afresh and is not in an edit.
 CControl::CControl(const CControl& other)
-    : CView(other),
-      listener(other.listener),
-      tag(other.tag),
-      value(other.value),
-      oldValue(other.oldValue),
-      minValue(other.minValue),
-      maxValue(other.maxValue),
-      defaultValue(other.defaultValue),
-      wheelIncrement(other.wheelIncrement)
+    : CView(other), listener(other.listener), tag(other.tag), value(other.value),
+      oldValue(other.oldValue), minValue(other.minValue), maxValue(other.maxValue),
+      defaultValue(other.defaultValue), wheelIncrement(other.wheelIncrement)
 {
     setBackground(other.background);
 }
@@ -110,4 +103,4 @@ bool CControl::isTypeOf(const char* className) const
     return (className && std::strcmp(className, "CControl") == 0) || CView::isTypeOf(className);
 }
 
-}  // namespace jrq
+} // namespace jrq

@@ -74,4 +74,4 @@ private:
     int32_t editDepth = 0;
 };
 
-}  // namespace jrq
+} // namespace jrq

@@ -25,4 +25,4 @@ public:
     virtual void controlTagDidChange(CControl* /*control*/) {}
 };
 
-}  // namespace jrq
+} // namespace jrq

@@ -89,4 +89,4 @@ protected:
     CPoint penPosition;
 };
 
-}  // namespace jrq
+} // namespace jrq

@@ -23,4 +23,4 @@ private:
     std::string extension;
 };
 
-}  // namespace jrq
+} // namespace jrq

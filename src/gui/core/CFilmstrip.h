@@ -16,4 +16,4 @@ inline int32_t filmstripFrame(float normalized, int32_t frameCount)
     return static_cast<int32_t>(std::floor(normalized * static_cast<float>(frameCount - 1)));
 }
 
-}  // namespace jrq
+} // namespace jrq

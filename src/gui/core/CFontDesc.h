@@ -26,4 +26,4 @@ inline constexpr CFontRef kNormalFont = &kNormalFontDesc;
 inline constexpr CFontRef kNormalFontSmall = &kNormalFontSmallDesc;
 inline constexpr CFontRef kNormalFontVerySmall = &kNormalFontVerySmallDesc;
 
-}  // namespace jrq
+} // namespace jrq

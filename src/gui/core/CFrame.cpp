@@ -17,7 +17,7 @@ bool isAncestorOf(const CView* ancestor, const CView* view)
     }
     return false;
 }
-}  // namespace
+} // namespace
 
 CFrame::CFrame(const CRect& rect, void* parentWindow, VSTGUIEditorInterface* owner)
     : CViewContainer(rect), editor(owner)
@@ -199,4 +199,4 @@ bool CFrame::isTypeOf(const char* className) const
            CViewContainer::isTypeOf(className);
 }
 
-}  // namespace jrq
+} // namespace jrq

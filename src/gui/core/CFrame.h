@@ -74,4 +74,4 @@ private:
     CPoint mouseLocation;
 };
 
-}  // namespace jrq
+} // namespace jrq

@@ -16,8 +16,7 @@ void CKickButton::draw(CDrawContext* context)
 {
     if (background) {
         const bool pressed = value == maxValue;
-        background->draw(context, size,
-                         {offset.x, offset.y + (pressed ? heightOfOneImage : 0.0)});
+        background->draw(context, size, {offset.x, offset.y + (pressed ? heightOfOneImage : 0.0)});
     }
     setDirty(false);
 }
@@ -66,4 +65,4 @@ bool CKickButton::isTypeOf(const char* className) const
            CControl::isTypeOf(className);
 }
 
-}  // namespace jrq
+} // namespace jrq

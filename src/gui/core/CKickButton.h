@@ -8,8 +8,8 @@ namespace jrq {
 
 class CKickButton : public CControl {
 public:
-    CKickButton(const CRect& size, CControlListener* listener, int32_t tag,
-                double heightOfOneImage, CBitmap* background, const CPoint& offset = {});
+    CKickButton(const CRect& size, CControlListener* listener, int32_t tag, double heightOfOneImage,
+                CBitmap* background, const CPoint& offset = {});
     CKickButton(const CKickButton& other) = default;
 
     void draw(CDrawContext* context) override;
@@ -30,4 +30,4 @@ private:
     bool tracking = false;
 };
 
-}  // namespace jrq
+} // namespace jrq

@@ -21,7 +21,7 @@ double degreesToRadians(double degrees)
 {
     return degrees * std::numbers::pi / 180.0;
 }
-}  // namespace
+} // namespace
 
 CKnob::CKnob(const CRect& rect, CControlListener* owner, int32_t controlTag, CBitmap* bitmap,
              const CPoint& sourceOffset)
@@ -33,14 +33,13 @@ void CKnob::draw(CDrawContext* context)
 {
     if (background)
         background->draw(context, size, offset);
-    const double angle =
-        degreesToRadians(kMinAngleDegrees - kSweepDegrees * getValueNormalized());
+    const double angle = degreesToRadians(kMinAngleDegrees - kSweepDegrees * getValueNormalized());
     const CPoint centre = size.getCenter();
     const double radius = std::min(size.getWidth(), size.getHeight()) * 0.4;
     context->setFrameColor(handleColor);
     context->setDrawMode(kAntiAliasing);
-    context->drawLine(centre, {centre.x + radius * std::cos(angle),
-                               centre.y - radius * std::sin(angle)});
+    context->drawLine(centre,
+                      {centre.x + radius * std::cos(angle), centre.y - radius * std::sin(angle)});
     setDirty(false);
 }
 
@@ -56,7 +55,7 @@ float CKnob::valueFromPoint(const CPoint& local) const
     double fraction;
     if (travel <= kSweepDegrees)
         fraction = travel / kSweepDegrees;
-    else  // in the gap below the knob: the nearer end
+    else // in the gap below the knob: the nearer end
         fraction = travel < (kSweepDegrees + 360.0) * 0.5 ? 1.0 : 0.0;
     return minValue + static_cast<float>(fraction) * getRange();
 }
@@ -141,4 +140,4 @@ bool CKnob::isTypeOf(const char* className) const
     return (className && std::strcmp(className, "CKnob") == 0) || CControl::isTypeOf(className);
 }
 
-}  // namespace jrq
+} // namespace jrq

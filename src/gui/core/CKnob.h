@@ -49,4 +49,4 @@ private:
     bool dragFine = false;
 };
 
-}  // namespace jrq
+} // namespace jrq

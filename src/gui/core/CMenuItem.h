@@ -20,4 +20,4 @@ private:
     bool enabled = true;
 };
 
-}  // namespace jrq
+} // namespace jrq

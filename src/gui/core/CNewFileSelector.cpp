@@ -6,7 +6,7 @@ namespace jrq {
 
 namespace {
 CNewFileSelector::Factory platformFactory = nullptr;
-}  // namespace
+} // namespace
 
 CNewFileSelector::CNewFileSelector(CFrame* parentFrame, Style selectorStyle)
     : frame(parentFrame), style(selectorStyle)
@@ -58,4 +58,4 @@ const char* CNewFileSelector::getSelectedFile(int32_t index) const
     return selected[static_cast<size_t>(index)].c_str();
 }
 
-}  // namespace jrq
+} // namespace jrq

@@ -68,4 +68,4 @@ private:
     bool allowMultiple = false;
 };
 
-}  // namespace jrq
+} // namespace jrq

@@ -38,4 +38,4 @@ bool COnOffButton::isTypeOf(const char* className) const
            CControl::isTypeOf(className);
 }
 
-}  // namespace jrq
+} // namespace jrq

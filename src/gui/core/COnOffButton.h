@@ -25,4 +25,4 @@ private:
     int32_t style;
 };
 
-}  // namespace jrq
+} // namespace jrq

@@ -22,9 +22,7 @@ COptionMenu::COptionMenu(const CRect& rect, CControlListener* owner, int32_t con
 }
 
 COptionMenu::COptionMenu(const COptionMenu& other)
-    : CParamDisplay(other),
-      currentIndex(other.currentIndex),
-      itemsPerColumn(other.itemsPerColumn),
+    : CParamDisplay(other), currentIndex(other.currentIndex), itemsPerColumn(other.itemsPerColumn),
       backgroundWhenOpen(other.backgroundWhenOpen)
 {
     for (const auto& entry : other.entries)
@@ -195,4 +193,4 @@ bool COptionMenu::isTypeOf(const char* className) const
            CParamDisplay::isTypeOf(className);
 }
 
-}  // namespace jrq
+} // namespace jrq

@@ -64,4 +64,4 @@ private:
     COptionMenuPopup* openPopup = nullptr;
 };
 
-}  // namespace jrq
+} // namespace jrq

@@ -17,7 +17,7 @@ constexpr CColor kListText{0, 0, 0, 255};
 constexpr CColor kHighlightBack{50, 100, 200, 255};
 constexpr CColor kHighlightText{255, 255, 255, 255};
 constexpr CColor kDisabledText{150, 150, 150, 255};
-}  // namespace
+} // namespace
 
 COptionMenuPopup::COptionMenuPopup(COptionMenu& owner, const CFrame& frame)
     : CView(CRect()), menu(&owner)
@@ -91,10 +91,10 @@ void COptionMenuPopup::draw(CDrawContext* context)
         if (markCurrent && i == menu->getCurrentIndex())
             context->drawString("x", CRect(itemRect.left, itemRect.top, itemRect.left + kTextInset,
                                            itemRect.bottom));
-        context->drawString(item->getTitle(),
-                            CRect(itemRect.left + kTextInset, itemRect.top, itemRect.right,
-                                  itemRect.bottom),
-                            kLeftText);
+        context->drawString(
+            item->getTitle(),
+            CRect(itemRect.left + kTextInset, itemRect.top, itemRect.right, itemRect.bottom),
+            kLeftText);
     }
     context->setFrameColor(kListFrame);
     context->setLineWidth(1.0);
@@ -106,7 +106,7 @@ CMouseEventResult COptionMenuPopup::onMouseDown(CPoint& where, const CButtonStat
 {
     const int32_t index = indexAt(where);
     if (index >= 0 && !menu->getEntry(index)->isEnabled())
-        return kMouseDownEventHandledButDontNeedMovedOrUpEvents;  // separators stay open
+        return kMouseDownEventHandledButDontNeedMovedOrUpEvents; // separators stay open
     close(index);
     return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
 }
@@ -145,7 +145,7 @@ bool COptionMenuPopup::onKeyDown(VstKeyCode& key)
         return true;
     }
     default:
-        return true;  // the open list swallows every key
+        return true; // the open list swallows every key
     }
 }
 
@@ -170,4 +170,4 @@ void COptionMenuPopup::removed(CView* parent)
     CView::removed(parent);
 }
 
-}  // namespace jrq
+} // namespace jrq

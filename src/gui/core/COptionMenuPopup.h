@@ -40,4 +40,4 @@ private:
     bool closed = false;
 };
 
-}  // namespace jrq
+} // namespace jrq

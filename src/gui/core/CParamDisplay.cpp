@@ -65,4 +65,4 @@ bool CParamDisplay::isTypeOf(const char* className) const
            CControl::isTypeOf(className);
 }
 
-}  // namespace jrq
+} // namespace jrq

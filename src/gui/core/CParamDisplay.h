@@ -14,13 +14,13 @@
 namespace jrq {
 
 enum CParamDisplayStyle : int32_t {
-    kNoTextStyle = 1 << 0,       // draw no text
-    kNoDrawStyle = 1 << 1,       // draw only the background
-    kNoFrame = 1 << 2,           // no frame around the field
-    kNoBackground = 1 << 3,      // no background colour (a bitmap is still drawn)
-    kTransparentStyle = 1 << 4,  // neither background nor frame: text over what lies below
-    kPopupStyle = 1 << 5,        // option menus: pop up below the control
-    kCheckStyle = 1 << 6,        // option menus: mark the current entry in the list
+    kNoTextStyle = 1 << 0,      // draw no text
+    kNoDrawStyle = 1 << 1,      // draw only the background
+    kNoFrame = 1 << 2,          // no frame around the field
+    kNoBackground = 1 << 3,     // no background colour (a bitmap is still drawn)
+    kTransparentStyle = 1 << 4, // neither background nor frame: text over what lies below
+    kPopupStyle = 1 << 5,       // option menus: pop up below the control
+    kCheckStyle = 1 << 6,       // option menus: mark the current entry in the list
 };
 
 // Writes the text of value into text, which holds kStringConvertSize bytes.
@@ -75,4 +75,4 @@ private:
     CParamDisplayStringConvert stringConvert = nullptr;
 };
 
-}  // namespace jrq
+} // namespace jrq

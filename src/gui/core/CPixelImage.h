@@ -16,9 +16,8 @@ struct CPixelImage {
     bool isEmpty() const { return width <= 0 || height <= 0; }
     uint32_t at(int32_t x, int32_t y) const
     {
-        return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) +
-                      static_cast<size_t>(x)];
+        return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
     }
 };
 
-}  // namespace jrq
+} // namespace jrq

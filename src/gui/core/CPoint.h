@@ -21,4 +21,4 @@ struct CPoint {
     constexpr bool operator==(const CPoint&) const = default;
 };
 
-}  // namespace jrq
+} // namespace jrq

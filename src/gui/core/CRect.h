@@ -61,13 +61,12 @@ struct CRect {
     }
     constexpr bool rectOverlap(const CRect& other) const
     {
-        return left < other.right && other.left < right && top < other.bottom &&
-               other.top < bottom;
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
     }
     constexpr CRect intersected(const CRect& other) const
     {
-        CRect r(std::max(left, other.left), std::max(top, other.top),
-                std::min(right, other.right), std::min(bottom, other.bottom));
+        CRect r(std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                std::min(bottom, other.bottom));
         if (r.isEmpty())
             return {};
         return r;
@@ -78,10 +77,10 @@ struct CRect {
             return other;
         if (other.isEmpty())
             return *this;
-        return {std::min(left, other.left), std::min(top, other.top),
-                std::max(right, other.right), std::max(bottom, other.bottom)};
+        return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                std::max(bottom, other.bottom)};
     }
     constexpr bool operator==(const CRect&) const = default;
 };
 
-}  // namespace jrq
+} // namespace jrq

@@ -5,7 +5,7 @@ namespace jrq {
 namespace {
 // Only the user-interface thread creates bitmaps, so a plain pointer serves.
 CResourceProvider* installedProvider = nullptr;
-}  // namespace
+} // namespace
 
 CResourceProvider* CResourceProvider::getInstalled()
 {
@@ -17,4 +17,4 @@ void CResourceProvider::install(CResourceProvider* provider)
     installedProvider = provider;
 }
 
-}  // namespace jrq
+} // namespace jrq

@@ -22,4 +22,4 @@ public:
     static void install(CResourceProvider* provider);
 };
 
-}  // namespace jrq
+} // namespace jrq

@@ -9,10 +9,8 @@ namespace jrq {
 CRockerSwitch::CRockerSwitch(const CRect& rect, CControlListener* owner, int32_t controlTag,
                              double frameHeight, CBitmap* bitmap, const CPoint& sourceOffset,
                              int32_t rockerStyle)
-    : CControl(rect, owner, controlTag, bitmap),
-      heightOfOneImage(frameHeight),
-      offset(sourceOffset),
-      style(rockerStyle)
+    : CControl(rect, owner, controlTag, bitmap), heightOfOneImage(frameHeight),
+      offset(sourceOffset), style(rockerStyle)
 {
     minValue = -1.0f;
     maxValue = 1.0f;
@@ -59,4 +57,4 @@ bool CRockerSwitch::isTypeOf(const char* className) const
            CControl::isTypeOf(className);
 }
 
-}  // namespace jrq
+} // namespace jrq

@@ -35,4 +35,4 @@ private:
     bool pressed = false;
 };
 
-}  // namespace jrq
+} // namespace jrq

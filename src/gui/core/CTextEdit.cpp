@@ -164,4 +164,4 @@ bool CTextEdit::isTypeOf(const char* className) const
            CParamDisplay::isTypeOf(className);
 }
 
-}  // namespace jrq
+} // namespace jrq

@@ -15,8 +15,8 @@ class CTextEdit : public CParamDisplay {
 public:
     static constexpr size_t kMaxLength = 255;
 
-    CTextEdit(const CRect& size, CControlListener* listener, int32_t tag, const char* text = nullptr,
-              CBitmap* background = nullptr, int32_t style = 0);
+    CTextEdit(const CRect& size, CControlListener* listener, int32_t tag,
+              const char* text = nullptr, CBitmap* background = nullptr, int32_t style = 0);
     CTextEdit(const CTextEdit& other);
 
     void setText(const char* newText);
@@ -47,4 +47,4 @@ private:
     bool cancelled = false;
 };
 
-}  // namespace jrq
+} // namespace jrq

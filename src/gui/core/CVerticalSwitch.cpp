@@ -11,11 +11,8 @@ namespace jrq {
 CVerticalSwitch::CVerticalSwitch(const CRect& rect, CControlListener* owner, int32_t controlTag,
                                  int32_t frames, double frameHeight, int32_t positions,
                                  CBitmap* bitmap, const CPoint& sourceOffset)
-    : CControl(rect, owner, controlTag, bitmap),
-      subPixmaps(frames),
-      heightOfOneImage(frameHeight),
-      maxPositions(positions),
-      offset(sourceOffset)
+    : CControl(rect, owner, controlTag, bitmap), subPixmaps(frames), heightOfOneImage(frameHeight),
+      maxPositions(positions), offset(sourceOffset)
 {
 }
 
@@ -49,8 +46,8 @@ CMouseEventResult CVerticalSwitch::onMouseMoved(CPoint& where, const CButtonStat
         const double slice = size.getHeight() / maxPositions;
         const auto position = std::clamp(
             static_cast<int32_t>(std::floor((where.y - size.top) / slice)), 0, maxPositions - 1);
-        value = minValue + getRange() * static_cast<float>(position) /
-                               static_cast<float>(maxPositions - 1);
+        value = minValue +
+                getRange() * static_cast<float>(position) / static_cast<float>(maxPositions - 1);
     }
     if (value != before)
         notifyChange();
@@ -72,4 +69,4 @@ bool CVerticalSwitch::isTypeOf(const char* className) const
            CControl::isTypeOf(className);
 }
 
-}  // namespace jrq
+} // namespace jrq

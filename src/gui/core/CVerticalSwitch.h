@@ -9,9 +9,9 @@ namespace jrq {
 
 class CVerticalSwitch : public CControl {
 public:
-    CVerticalSwitch(const CRect& size, CControlListener* listener, int32_t tag,
-                    int32_t subPixmaps, double heightOfOneImage, int32_t maxPositions,
-                    CBitmap* background, const CPoint& offset = {});
+    CVerticalSwitch(const CRect& size, CControlListener* listener, int32_t tag, int32_t subPixmaps,
+                    double heightOfOneImage, int32_t maxPositions, CBitmap* background,
+                    const CPoint& offset = {});
     CVerticalSwitch(const CVerticalSwitch& other) = default;
 
     void draw(CDrawContext* context) override;
@@ -33,4 +33,4 @@ private:
     bool pressed = false;
 };
 
-}  // namespace jrq
+} // namespace jrq

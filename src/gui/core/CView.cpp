@@ -9,10 +9,7 @@ namespace jrq {
 CView::CView(const CRect& rect) : size(rect) {}
 
 CView::CView(const CView& other)
-    : CBaseObject(other),
-      size(other.size),
-      dirty(other.dirty),
-      visible(other.visible),
+    : CBaseObject(other), size(other.size), dirty(other.dirty), visible(other.visible),
       mouseEnabled(other.mouseEnabled)
 {
 }
@@ -116,4 +113,4 @@ bool CView::isTypeOf(const char* className) const
     return className && std::strcmp(className, "CView") == 0;
 }
 
-}  // namespace jrq
+} // namespace jrq

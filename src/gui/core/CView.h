@@ -82,4 +82,4 @@ private:
     bool mouseEnabled = true;
 };
 
-}  // namespace jrq
+} // namespace jrq

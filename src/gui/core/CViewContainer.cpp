@@ -13,8 +13,7 @@ namespace {
 
 bool canTakeMouse(const CView* view, const CPoint& local)
 {
-    return view->isVisible() && view->getMouseEnabled() &&
-           view->getViewSize().pointInside(local);
+    return view->isVisible() && view->getMouseEnabled() && view->getViewSize().pointInside(local);
 }
 
 bool isHandled(CMouseEventResult result)
@@ -22,7 +21,7 @@ bool isHandled(CMouseEventResult result)
     return result != kMouseEventNotHandled && result != kMouseEventNotImplemented;
 }
 
-}  // namespace
+} // namespace
 
 CViewContainer::CViewContainer(const CRect& rect, CFrame*, CBitmap* bitmap) : CView(rect)
 {
@@ -135,8 +134,7 @@ void CViewContainer::drawBackgroundRect(CDrawContext* context, const CRect&)
 {
     // The top-left (width x height) of the bitmap, at the container's origin.
     if (background)
-        background->draw(context, CRect(0, 0, size.getWidth(), size.getHeight()),
-                         backgroundOffset);
+        background->draw(context, CRect(0, 0, size.getWidth(), size.getHeight()), backgroundOffset);
 }
 
 void CViewContainer::drawRect(CDrawContext* context, const CRect& updateRect)
@@ -313,4 +311,4 @@ bool CViewContainer::isTypeOf(const char* className) const
            CView::isTypeOf(className);
 }
 
-}  // namespace jrq
+} // namespace jrq

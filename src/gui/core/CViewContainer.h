@@ -69,7 +69,7 @@ private:
     CPoint backgroundOffset;
     CView* mouseDownView = nullptr;
     CView* mouseOverView = nullptr;
-    bool pressSwallowed = false;  // the press was answered "don't need moved or up"
+    bool pressSwallowed = false; // the press was answered "don't need moved or up"
 };
 
-}  // namespace jrq
+} // namespace jrq

@@ -25,7 +25,6 @@ public:
 };
 
 // Creates the window of a frame inside the host's parent window; null on failure.
-using PlatformFrameFactory = std::unique_ptr<IPlatformFrame> (*)(CFrame& frame,
-                                                                 void* parentWindow);
+using PlatformFrameFactory = std::unique_ptr<IPlatformFrame> (*)(CFrame& frame, void* parentWindow);
 
-}  // namespace jrq
+} // namespace jrq

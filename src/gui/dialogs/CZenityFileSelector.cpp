@@ -86,8 +86,8 @@ std::vector<std::string> CZenityFileSelector::kdialogArguments() const
         for (const CFileExtension& extension : getExtensions()) {
             if (!filter.empty())
                 filter += '\n';
-            filter += std::string("*.") + extension.getExtension() + "|" +
-                      extension.getDescription();
+            filter +=
+                std::string("*.") + extension.getExtension() + "|" + extension.getDescription();
         }
         arguments.push_back(filter);
     }
@@ -128,4 +128,4 @@ bool CZenityFileSelector::runModalInternal()
     return !selected.empty();
 }
 
-}  // namespace jrq
+} // namespace jrq

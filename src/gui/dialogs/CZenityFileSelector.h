@@ -25,7 +25,8 @@ public:
     static std::vector<std::string> parseOutput(const std::string& output);
 
 private:
-    CZenityFileSelector(CFrame* owner, Style selectorStyle, Tool dialogTool, std::string programPath);
+    CZenityFileSelector(CFrame* owner, Style selectorStyle, Tool dialogTool,
+                        std::string programPath);
     bool runModalInternal() override;
     std::vector<std::string> zenityArguments() const;
     std::vector<std::string> kdialogArguments() const;
@@ -36,4 +37,4 @@ private:
     std::string program;
 };
 
-}  // namespace jrq
+} // namespace jrq

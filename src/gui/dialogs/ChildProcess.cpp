@@ -57,7 +57,7 @@ int waitForExit(pid_t pid)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-}  // namespace
+} // namespace
 
 std::string findProgramOnPath(const char* program)
 {
@@ -116,4 +116,4 @@ ChildProcessResult runChildProcess(const std::vector<std::string>& command,
     return result;
 }
 
-}  // namespace jrq
+} // namespace jrq

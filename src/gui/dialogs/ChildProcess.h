@@ -9,7 +9,7 @@ namespace jrq {
 
 struct ChildProcessResult {
     bool started = false;
-    int exitCode = -1;  // -1 when the program did not end normally
+    int exitCode = -1; // -1 when the program did not end normally
     std::string output;
 };
 
@@ -21,4 +21,4 @@ std::string findProgramOnPath(const char* program);
 ChildProcessResult runChildProcess(const std::vector<std::string>& command,
                                    const std::vector<std::string>& removed);
 
-}  // namespace jrq
+} // namespace jrq

@@ -7,7 +7,7 @@
 namespace jrq::gallery {
 
 struct Artwork {
-    int32_t resourceId;  // 0 for the one picture found by name
+    int32_t resourceId; // 0 for the one picture found by name
     const char* fileName;
     int32_t width;
     int32_t frameHeight;
@@ -24,7 +24,7 @@ inline constexpr Artwork kSwitch{19002, "gallery_switch.png", 20, 60, 3};
 inline constexpr Artwork kKick{19003, "gallery_kick.png", 48, 20, 2};
 inline constexpr Artwork kRocker{19004, "gallery_rocker.png", 60, 20, 3};
 
-inline constexpr const Artwork* kAllArtwork[] = {&kBackground, &kKnob,   &kOnOff,
-                                                 &kSwitch,     &kKick,   &kRocker};
+inline constexpr const Artwork* kAllArtwork[] = {&kBackground, &kKnob, &kOnOff,
+                                                 &kSwitch,     &kKick, &kRocker};
 
-}  // namespace jrq::gallery
+} // namespace jrq::gallery

@@ -145,8 +145,7 @@ void drawArtwork(cairo_t* cr, const Artwork& art)
 {
     static constexpr double kOnOff[][3] = {{0.35, 0.35, 0.38}, {0.2, 0.8, 0.3}};
     static constexpr double kKick[][3] = {{0.45, 0.45, 0.5}, {0.9, 0.9, 0.95}};
-    static constexpr double kRocker[][3] = {
-        {0.4, 0.4, 0.45}, {0.3, 0.5, 0.9}, {0.9, 0.5, 0.3}};
+    static constexpr double kRocker[][3] = {{0.4, 0.4, 0.45}, {0.3, 0.5, 0.9}, {0.9, 0.5, 0.3}};
     if (&art == &jrq::gallery::kBackground)
         drawBackground(cr, art);
     else if (&art == &jrq::gallery::kKnob)
@@ -161,7 +160,7 @@ void drawArtwork(cairo_t* cr, const Artwork& art)
         drawRocker(cr, art, kRocker);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -47,8 +47,7 @@ void gainText(float value, char* text)
     if (gain <= 0.0)
         std::snprintf(text, CParamDisplay::kStringConvertSize, "-inf dB");
     else
-        std::snprintf(text, CParamDisplay::kStringConvertSize, "%+.1f dB",
-                      20.0 * std::log10(gain));
+        std::snprintf(text, CParamDisplay::kStringConvertSize, "%+.1f dB", 20.0 * std::log10(gain));
 }
 
 float clampUnit(float value)
@@ -64,7 +63,7 @@ std::string mixText(float value)
     return text;
 }
 
-}  // namespace
+} // namespace
 
 GalleryEditor::GalleryEditor(AudioEffect* owner) : AEffGUIEditor(owner)
 {
@@ -143,12 +142,12 @@ void GalleryEditor::addControls()
     addParameterControl(tone);
     addParameterControl(new CTextEdit(CRect(160, 182, 240, 200), this, kMixTag));
 
-    frame->addView(new CKickButton(placed(200, 50, kKick), this, kLoadTag, kKick.frameHeight,
-                                   kick.bitmap));
-    frame->addView(new CKickButton(placed(200, 80, kKick), this, kSaveTag, kKick.frameHeight,
-                                   kick.bitmap));
-    frame->addView(new CRockerSwitch(placed(290, 50, kRocker), this, kNudgeTag,
-                                     kRocker.frameHeight, rocker.bitmap));
+    frame->addView(
+        new CKickButton(placed(200, 50, kKick), this, kLoadTag, kKick.frameHeight, kick.bitmap));
+    frame->addView(
+        new CKickButton(placed(200, 80, kKick), this, kSaveTag, kKick.frameHeight, kick.bitmap));
+    frame->addView(new CRockerSwitch(placed(290, 50, kRocker), this, kNudgeTag, kRocker.frameHeight,
+                                     rocker.bitmap));
     for (int32_t index = 0; index < kNumParameterTags; ++index)
         updateControls(index);
 }
@@ -209,7 +208,7 @@ void GalleryEditor::valueChanged(CControl* control)
         // A text that is not a number leaves the mix as it was.
         if (std::isfinite(percent) && (percent != 0.0f || text[0] == '0'))
             effect->setParameterAutomated(tag, clampUnit(percent / 100.0f));
-        setParameter(tag, 0.0f);  // show the value the effect kept
+        setParameter(tag, 0.0f); // show the value the effect kept
         break;
     }
     case kNudgeTag:
@@ -258,4 +257,4 @@ void GalleryEditor::chooseFile(bool save)
     selector->forget();
 }
 
-}  // namespace jrq
+} // namespace jrq

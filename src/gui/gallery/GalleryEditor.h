@@ -63,9 +63,9 @@ private:
     void chooseFile(bool save);
     float parameter(int32_t index) const;
 
-    std::vector<CControl*> parameterControls;  // views owned by the frame
+    std::vector<CControl*> parameterControls; // views owned by the frame
     std::array<std::atomic<bool>, kNumParameterTags> changed{};
     std::string lastChosenFile;
 };
 
-}  // namespace jrq
+} // namespace jrq

@@ -16,10 +16,9 @@ namespace jrq {
 
 namespace {
 
-constexpr long kEventMask = ExposureMask | ButtonPressMask | ButtonReleaseMask |
-                            PointerMotionMask | LeaveWindowMask | KeyPressMask |
-                            KeyReleaseMask | StructureNotifyMask;
-constexpr Time kDoubleClickTime = 400;  // milliseconds, X server time
+constexpr long kEventMask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
+                            LeaveWindowMask | KeyPressMask | KeyReleaseMask | StructureNotifyMask;
+constexpr Time kDoubleClickTime = 400; // milliseconds, X server time
 constexpr int kDoubleClickDistance = 4;
 
 CRect unite(const CRect& a, const CRect& b)
@@ -32,7 +31,7 @@ CRect unite(const CRect& a, const CRect& b)
                  std::max(a.bottom, b.bottom));
 }
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<IPlatformFrame> CX11Frame::create(CFrame& frame, void* parentWindow)
 {
@@ -76,8 +75,8 @@ bool CX11Frame::open(Window parent)
         XSetWindowAttributes settings{};
         settings.event_mask = kEventMask;
         // Depth and visual from the parent, whatever the host chose for it.
-        window = XCreateWindow(display, parent, 0, 0, width, height, 0, CopyFromParent,
-                               InputOutput, CopyFromParent, CWEventMask, &settings);
+        window = XCreateWindow(display, parent, 0, 0, width, height, 0, CopyFromParent, InputOutput,
+                               CopyFromParent, CWEventMask, &settings);
         // A parent id that names no window (or a host that already destroyed it) fails
         // here, caught by the trap instead of ending the host.
         if (trap.failed() || !XGetWindowAttributes(display, window, &attributes)) {
@@ -86,9 +85,8 @@ bool CX11Frame::open(Window parent)
             return false;
         }
     }
-    windowSurface.reset(cairo_xlib_surface_create(display, window, attributes.visual,
-                                                  static_cast<int>(width),
-                                                  static_cast<int>(height)));
+    windowSurface.reset(cairo_xlib_surface_create(
+        display, window, attributes.visual, static_cast<int>(width), static_cast<int>(height)));
     backBuffer.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(width),
                                                 static_cast<int>(height)));
     XMapWindow(display, window);
@@ -135,8 +133,7 @@ void CX11Frame::handleEvent(XEvent& event)
 {
     switch (event.type) {
     case Expose:
-        invalidRect(CRect(event.xexpose.x, event.xexpose.y,
-                          event.xexpose.x + event.xexpose.width,
+        invalidRect(CRect(event.xexpose.x, event.xexpose.y, event.xexpose.x + event.xexpose.width,
                           event.xexpose.y + event.xexpose.height));
         break;
     case ButtonPress:
@@ -281,4 +278,4 @@ void CX11Frame::releaseFocus()
         XSetInputFocus(display, PointerRoot, RevertToPointerRoot, CurrentTime);
 }
 
-}  // namespace jrq
+} // namespace jrq

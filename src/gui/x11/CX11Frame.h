@@ -55,7 +55,7 @@ private:
     Window window = 0;
     CairoSurfaceHandle windowSurface;
     CairoSurfaceHandle backBuffer;
-    CRect invalid;  // what waits for the next paint, frame coordinates
+    CRect invalid; // what waits for the next paint, frame coordinates
     CX11Timer timer;
     bool inIdle = false;
     // Focus taken for text editing, and where it was before.
@@ -69,4 +69,4 @@ private:
     int lastPressY = 0;
 };
 
-}  // namespace jrq
+} // namespace jrq

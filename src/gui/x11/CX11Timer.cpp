@@ -12,4 +12,4 @@ bool CX11Timer::poll(Clock::time_point now)
     return true;
 }
 
-}  // namespace jrq
+} // namespace jrq

@@ -13,7 +13,9 @@ public:
     using Clock = std::chrono::steady_clock;
     static constexpr std::chrono::milliseconds kDefaultPeriod{50};
 
-    explicit CX11Timer(std::chrono::milliseconds tickPeriod = kDefaultPeriod) : period(tickPeriod) {}
+    explicit CX11Timer(std::chrono::milliseconds tickPeriod = kDefaultPeriod) : period(tickPeriod)
+    {
+    }
 
     // The first tick is due one period after now.
     void start(Clock::time_point now) { due = now + period; }
@@ -26,4 +28,4 @@ private:
     Clock::time_point due{};
 };
 
-}  // namespace jrq
+} // namespace jrq

@@ -9,4 +9,4 @@ class CResourceProvider;
 // The provider over the module's own PNGs; lives as long as the module.
 CResourceProvider* embeddedResourceProvider();
 
-}  // namespace jrq
+} // namespace jrq

@@ -6,11 +6,11 @@ namespace {
 // Only the thread that calls the editor opcodes touches Xlib, and traps do not nest across
 // threads, so a plain flag serves the handler (which gets no user data).
 bool errorSeen = false;
-}  // namespace
+} // namespace
 
 X11ErrorTrap::X11ErrorTrap(Display* trapped) : display(trapped)
 {
-    XSync(display, False);  // errors of earlier calls are not ours to swallow
+    XSync(display, False); // errors of earlier calls are not ours to swallow
     errorSeen = false;
     previous = XSetErrorHandler(&X11ErrorTrap::record);
 }
@@ -33,4 +33,4 @@ int X11ErrorTrap::record(Display*, XErrorEvent*)
     return 0;
 }
 
-}  // namespace jrq
+} // namespace jrq

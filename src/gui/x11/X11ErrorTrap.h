@@ -26,4 +26,4 @@ private:
     XErrorHandler previous;
 };
 
-}  // namespace jrq
+} // namespace jrq

@@ -15,14 +15,22 @@ struct VirtualKey {
 };
 
 constexpr VirtualKey kVirtualKeys[] = {
-    {XK_BackSpace, vst2::VKEY_BACK}, {XK_Tab, vst2::VKEY_TAB},
-    {XK_Return, vst2::VKEY_RETURN},  {XK_KP_Enter, vst2::VKEY_ENTER},
-    {XK_Escape, vst2::VKEY_ESCAPE},  {XK_Home, vst2::VKEY_HOME},
-    {XK_End, vst2::VKEY_END},        {XK_Left, vst2::VKEY_LEFT},
-    {XK_Up, vst2::VKEY_UP},          {XK_Right, vst2::VKEY_RIGHT},
-    {XK_Down, vst2::VKEY_DOWN},      {XK_Delete, vst2::VKEY_DELETE},
-    {XK_KP_Home, vst2::VKEY_HOME},   {XK_KP_End, vst2::VKEY_END},
-    {XK_KP_Left, vst2::VKEY_LEFT},   {XK_KP_Right, vst2::VKEY_RIGHT},
+    {XK_BackSpace, vst2::VKEY_BACK},
+    {XK_Tab, vst2::VKEY_TAB},
+    {XK_Return, vst2::VKEY_RETURN},
+    {XK_KP_Enter, vst2::VKEY_ENTER},
+    {XK_Escape, vst2::VKEY_ESCAPE},
+    {XK_Home, vst2::VKEY_HOME},
+    {XK_End, vst2::VKEY_END},
+    {XK_Left, vst2::VKEY_LEFT},
+    {XK_Up, vst2::VKEY_UP},
+    {XK_Right, vst2::VKEY_RIGHT},
+    {XK_Down, vst2::VKEY_DOWN},
+    {XK_Delete, vst2::VKEY_DELETE},
+    {XK_KP_Home, vst2::VKEY_HOME},
+    {XK_KP_End, vst2::VKEY_END},
+    {XK_KP_Left, vst2::VKEY_LEFT},
+    {XK_KP_Right, vst2::VKEY_RIGHT},
     {XK_KP_Delete, vst2::VKEY_DELETE},
 };
 
@@ -38,7 +46,7 @@ unsigned char modifierBits(unsigned int state)
     return bits;
 }
 
-}  // namespace
+} // namespace
 
 bool translateX11KeySym(unsigned long keySym, unsigned int state, int character, KeyCode& key)
 {
@@ -66,4 +74,4 @@ bool translateX11Key(XKeyEvent& event, KeyCode& key)
     return translateX11KeySym(keySym, event.state, character, key);
 }
 
-}  // namespace jrq
+} // namespace jrq

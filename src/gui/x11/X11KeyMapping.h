@@ -13,4 +13,4 @@ bool translateX11Key(XKeyEvent& event, KeyCode& key);
 // The same for a key symbol already looked up (testable without a display).
 bool translateX11KeySym(unsigned long keySym, unsigned int state, int character, KeyCode& key);
 
-}  // namespace jrq
+} // namespace jrq

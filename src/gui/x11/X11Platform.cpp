@@ -15,4 +15,4 @@ void installX11Platform(CResourceProvider* resources)
     CResourceProvider::install(resources);
 }
 
-}  // namespace jrq
+} // namespace jrq

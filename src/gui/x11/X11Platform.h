@@ -9,4 +9,4 @@ class CResourceProvider;
 
 void installX11Platform(CResourceProvider* resources);
 
-}  // namespace jrq
+} // namespace jrq

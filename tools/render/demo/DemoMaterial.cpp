@@ -18,8 +18,8 @@ namespace {
 
 using jrq::render::StereoAudio;
 
-constexpr double kTempo = 174;                   // beats per minute
-constexpr double kStep = 60.0 / kTempo / 4;      // one sixteenth, seconds
+constexpr double kTempo = 174;              // beats per minute
+constexpr double kStep = 60.0 / kTempo / 4; // one sixteenth, seconds
 constexpr double kPeakDbfs = -3;
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
@@ -39,8 +39,7 @@ private:
 };
 
 // Adds an event of `length` seconds at `start`, shaped by voice(t) per channel.
-template <typename Voice>
-void addEvent(StereoAudio& mix, double start, double length, Voice voice)
+template <typename Voice> void addEvent(StereoAudio& mix, double start, double length, Voice voice)
 {
     const int rate = mix.sampleRate;
     const auto first = static_cast<int64_t>(start * rate);
