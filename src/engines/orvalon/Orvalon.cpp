@@ -1,6 +1,6 @@
 #include "engines/orvalon/Orvalon.h"
 
-#include "dsp/SafeSample.h"
+#include "dsp/ChunkedBlock.h"
 #include "engines/orvalon/OrvalonMapping.h"
 #include "presets/MeterPreferences.h"
 
@@ -215,31 +215,11 @@ template <typename Sample> void Orvalon::process(Sample** inputs, Sample** outpu
     if (inLeft && outLeft && frames > 0) {
         // A second pin that is missing or not connected falls back to the first.
         const Sample* inRight = inputs[1] && isInputConnected(1) ? inputs[1] : inLeft;
-        Sample* outRight = outputs[1] && isOutputConnected(1) ? outputs[1] : nullptr;
-        for (int32_t done = 0; done < frames;) {
-            const int n =
-                static_cast<int>(std::min<int32_t>(frames - done, OrvalonProcessor::kMaxChunk));
-            processor->applyChanges(values);
-            double* left = processor->input(0);
-            double* right = processor->input(1);
-            for (int i = 0; i < n; ++i) {
-                left[i] = safeSample(inLeft[done + i]);
-                right[i] = safeSample(inRight[done + i]);
-            }
-            processor->runChunk(values, n);
-            const double* resultLeft = processor->output(0);
-            const double* resultRight = processor->output(1);
-            for (int i = 0; i < n; ++i) {
-                if (outRight) {
-                    outLeft[done + i] = static_cast<Sample>(resultLeft[i]);
-                    outRight[done + i] = static_cast<Sample>(resultRight[i]);
-                } else {
-                    // One output only: it ends up with the right channel, written last.
-                    outLeft[done + i] = static_cast<Sample>(resultRight[i]);
-                }
-            }
-            done += n;
-        }
+        Sample* outRight = outputs[1] && isOutputConnected(1) ? outputs[1] : outLeft;
+        runInChunks(
+            *processor, inLeft, inRight, outLeft, outRight, frames,
+            [&] { processor->applyChanges(values); },
+            [&](int n) { processor->runChunk(values, n); });
     }
     processor->latchOvers();
 }

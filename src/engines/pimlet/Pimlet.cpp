@@ -1,6 +1,6 @@
 #include "engines/pimlet/Pimlet.h"
 
-#include "dsp/SafeSample.h"
+#include "dsp/ChunkedBlock.h"
 #include "engines/pimlet/PimletFactoryPrograms.h"
 #include "engines/pimlet/PimletMapping.h"
 #include "engines/pimlet/PimletParameterTable.h"
@@ -174,26 +174,12 @@ template <typename Sample> void Pimlet::process(Sample** inputs, Sample** output
             outputs[1] && isOutputConnected(1) && stereoOutput.load(std::memory_order_relaxed);
         const Sample* inRight = secondInput ? inputs[1] : inLeft;
         Sample* outRight = secondOutput ? outputs[1] : outLeft;
-        for (int32_t done = 0; done < frames;) {
-            const int n =
-                static_cast<int>(std::min<int32_t>(frames - done, PimletProcessor::kMaxChunk));
-            processor->applyChanges(values);
-            double* left = processor->input(0);
-            double* right = processor->input(1);
-            for (int i = 0; i < n; ++i) {
-                left[i] = safeSample(inLeft[done + i]);
-                right[i] = safeSample(inRight[done + i]);
-            }
-            processor->runChunk(n, values.get(StereoMono), values.get(MeterScale), secondInput);
-            // With one output the right channel is written last and remains.
-            const double* resultLeft = processor->output(0);
-            const double* resultRight = processor->output(1);
-            for (int i = 0; i < n; ++i)
-                outLeft[done + i] = static_cast<Sample>(resultLeft[i]);
-            for (int i = 0; i < n; ++i)
-                outRight[done + i] = static_cast<Sample>(resultRight[i]);
-            done += n;
-        }
+        runInChunks(
+            *processor, inLeft, inRight, outLeft, outRight, frames,
+            [&] { processor->applyChanges(values); },
+            [&](int n) {
+                processor->runChunk(n, values.get(StereoMono), values.get(MeterScale), secondInput);
+            });
     }
     processor->latchOvers();
 }
