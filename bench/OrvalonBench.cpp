@@ -2,6 +2,8 @@
 // on: seconds of audio processed per second of CPU, reported as the "realtime" counter.
 #include "engines/orvalon/Orvalon.h"
 
+#include "host/QuietHost.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -13,10 +15,7 @@ namespace {
 
 using jrq::OrvalonParam;
 
-intptr_t VST_CALLBACK quietHost(vst2::AEffect*, int32_t opcode, int32_t, intptr_t, void*, float)
-{
-    return opcode == vst2::audioMasterVersion ? 2400 : 0;
-}
+using jrq::host::quietHost;
 
 struct Configuration {
     float process, monoStereo, link, mode, fat, brickwall, autoRelease;

@@ -2,6 +2,8 @@
 // seconds of audio processed per second of CPU, reported as the "x realtime" counter.
 #include "engines/pimlet/Pimlet.h"
 
+#include "host/QuietHost.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -13,10 +15,7 @@ namespace {
 
 namespace param = jrq::pimlet;
 
-intptr_t VST_CALLBACK quietHost(vst2::AEffect*, int32_t opcode, int32_t, intptr_t, void*, float)
-{
-    return opcode == vst2::audioMasterVersion ? 2400 : 0;
-}
+using jrq::host::quietHost;
 
 // Arguments: kernel (0 pass-through, 1 mono, 2 linked, 3 unlinked), metering (0 or 1),
 // signal (0 noise, 1 silence).

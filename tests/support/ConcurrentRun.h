@@ -3,6 +3,7 @@
 // and one more thread reads whatever an editor or a host would read, all at once.
 #pragma once
 
+#include "host/QuietHost.h"
 #include "shell/AudioEffect.h"
 
 #include <atomic>
@@ -15,12 +16,7 @@
 
 namespace jrq::testing {
 
-// A host that answers from any thread and records nothing.
-inline intptr_t VST_CALLBACK quietHost(vst2::AEffect*, int32_t opcode, int32_t, intptr_t, void*,
-                                       float)
-{
-    return opcode == vst2::audioMasterVersion ? 2400 : 0;
-}
+using host::quietHost;
 
 struct ConcurrentRun {
     bool outputFinite;
