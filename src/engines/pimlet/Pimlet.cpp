@@ -128,24 +128,22 @@ void Pimlet::setMeteringActive(bool active)
     processor->meterFeeds().meteringActive.store(active ? 1 : 0, std::memory_order_relaxed);
 }
 
-// Suspend clears and recomputes the whole signal path at the host's rate held within
-// 22.05..192 kHz, then resumes. Resume always goes through suspend first, so both leave
-// the same clean state at the rate resume chooses.
+// Suspend and resume both leave the same clean state at the rate resume chooses (resume
+// goes through suspend first), so each is one full reset.
 void Pimlet::suspend()
 {
-    processor->suspend(values, sampleRate);
-    // The editor's meter displays will be reset here.
     restart();
 }
 
 void Pimlet::resume()
 {
-    suspend();
+    restart();
 }
 
 void Pimlet::restart()
 {
-    processor->resume(values, sampleRate);
+    processor->reset(values, sampleRate);
+    // The editor's meter displays will be reset here.
     kernelRate.store(processor->sampleRate(), std::memory_order_relaxed);
     setInitialDelay(static_cast<int32_t>(latencySamples()));
 }

@@ -41,40 +41,20 @@ void PimletProcessor::setRate(float sampleRate)
     ringMask = static_cast<unsigned>(latencyFor(rate));
 }
 
-void PimletProcessor::suspend(PimletParameterValues& values, float hostRate)
-{
-    const uint32_t actions = settings.apply(values.takeChanges(), values);
-    meters.clearVuFilters();
-    for (auto& block : inputs)
-        block.fill(0.0);
-    for (auto& block : outputs)
-        block.fill(0.0);
-    setRate(hostRate >= 22050.0f ? std::min(hostRate, 192000.0f) : 22050.0f);
-    clearDelayLines();
-    resetDetectors();
-    updateFilters();
-    updateDynamics();
-    clearDelayLines();
-    resetDetectors();
-    if (actions & kPimletRetuneVuMeters)
-        meters.setVuIntegration(settings.vuIntegrationMs);
-    resetMeterValues();
-}
-
-void PimletProcessor::resume(PimletParameterValues& values, float hostRate)
+void PimletProcessor::reset(PimletParameterValues& values, float hostRate)
 {
     const uint32_t actions = settings.apply(values.takeChanges(), values);
     setRate(hostRate >= 22050.0f && hostRate <= 192000.0f ? hostRate : 44100.0f);
-    const unsigned L = ringMask;
-    writePos = L;
-    readPos = (2 * L - static_cast<unsigned>(attack)) % (L + 1);
+    meters.clearVuFilters();
     meters.setVuSampleRate(rate);
     if (actions & kPimletRetuneVuMeters)
         meters.setVuIntegration(settings.vuIntegrationMs);
+    writePos = ringMask;
     clearDelayLines();
     resetDetectors();
     updateFilters();
-    updateDynamics();
+    updateDynamics(); // positions readPos attack + 1 behind writePos
+    resetMeterValues();
 }
 
 void PimletProcessor::applyChanges(PimletParameterValues& values)

@@ -32,12 +32,11 @@ public:
     // The latency for a rate: L + 1 is the length of every ring.
     static int latencyFor(float sampleRate);
 
-    // Suspend: takes pending changes, then clears and recomputes everything for the rate
-    // (the host's rate held within 22.05..192 kHz).
-    void suspend(PimletParameterValues& values, float sampleRate);
-    // Resume: the rate for processing (the host's rate, 44.1 kHz outside 22.05..192 kHz),
-    // ring positions for its latency, and a clean signal path.
-    void resume(PimletParameterValues& values, float sampleRate);
+    // The whole state afresh, as suspend and resume leave it: pending changes taken, the
+    // rate for processing (the host's rate, 44.1 kHz outside 22.05..192 kHz), ring
+    // positions for its latency, a clean signal path, VU filters cleared and retuned, meter
+    // values at rest.
+    void reset(PimletParameterValues& values, float sampleRate);
 
     // Derives what changed since the last chunk and runs the recomputations it calls for.
     void applyChanges(PimletParameterValues& values);
