@@ -1,5 +1,6 @@
 // Memories, defaults, preset and bank files, and the remembered file locations.
 #include "../support/GoldenRecords.h"
+#include "../support/TempFolder.h"
 #include "PresetSystemFixture.h"
 #include "presets/ByteOrder.h"
 #include "presets/RecordFile.h"
@@ -17,15 +18,13 @@ protected:
     void SetUp() override
     {
         PresetSystemFixture::SetUp();
-        folder = fs::temp_directory_path() /
-                 ("jrq-files-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
-        fs::create_directories(folder);
+        ASSERT_FALSE(folder.empty());
     }
     void TearDown() override
     {
+        // The read-only file must be writable again for the folder to go.
         std::error_code ignored;
         fs::permissions(folder / "readonly.jrq", fs::perms::owner_all, ignored);
-        fs::remove_all(folder, ignored);
     }
 
     std::string path(const char* name) const { return (folder / name).string(); }
@@ -47,7 +46,8 @@ protected:
         effect->setParameter(3, 0.875f);
     }
 
-    fs::path folder;
+    test::TempFolder temporary;
+    const fs::path& folder = temporary.path();
 };
 
 TEST_F(PresetOperationsTest, PresetFileRoundTripAndRememberedLocation)

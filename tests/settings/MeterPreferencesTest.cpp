@@ -11,7 +11,7 @@
 #include <limits>
 
 #ifndef _WIN32
-#include "TempFolder.h"
+#include "../support/TempFolder.h"
 #include "presets/FileSettingsStore.h"
 #endif
 
