@@ -1,7 +1,5 @@
 #include "LoudnessMeter.h"
 
-#include "SignalLevels.h"
-
 #include <ebur128.h>
 
 #include <algorithm>
@@ -74,11 +72,6 @@ bool feed(ebur128_state* state, const StereoAudio& audio, Loudness& loudness)
 }
 
 } // namespace
-
-double Loudness::truePeakDbtp() const
-{
-    return decibels(std::max(truePeak[0], truePeak[1]));
-}
 
 std::optional<Loudness> LoudnessMeter::measure(const StereoAudio& audio, std::string& error)
 {

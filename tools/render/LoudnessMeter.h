@@ -6,8 +6,10 @@
 // that every build can carry.
 #pragma once
 
+#include "SignalLevels.h"
 #include "SoundFile.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
@@ -29,7 +31,7 @@ struct Loudness {
     std::vector<double> shortTerm;
 
     // The larger channel's true peak in dBTP.
-    double truePeakDbtp() const;
+    double truePeakDbtp() const { return decibels(std::max(truePeak[0], truePeak[1])); }
 };
 
 class LoudnessMeter {
