@@ -134,6 +134,23 @@ protected:
         return render;
     }
 
+    // The render lines up with the input to the sample, after the lead-in of silence and
+    // over the whole region: the host took out the latency the plug-ins report.
+    static void expectInputBack(const Render& input, const std::string& name)
+    {
+        SCOPED_TRACE(name);
+        const Render output = render(name);
+        ASSERT_TRUE(output.error.empty()) << output.error;
+        ASSERT_GT(output.frames(), input.frames());
+        const size_t leadIn = output.frames() - input.frames();
+        for (size_t i = 0; i < output.frames(); ++i) {
+            const double left = i < leadIn ? 0.0 : input.left[i - leadIn];
+            const double right = i < leadIn ? 0.0 : input.right[i - leadIn];
+            ASSERT_NEAR(output.left[i], left, 1e-6) << "frame " << i;
+            ASSERT_NEAR(output.right[i], right, 1e-6) << "frame " << i;
+        }
+    }
+
     static inline std::unique_ptr<jrq::test::TempFolder> home;
     static inline fs::path out;
     static inline std::string skipReason;
@@ -152,10 +169,8 @@ TEST_F(ArdourSession, HostScanFindsEachPluginUnderItsNameAndMaker)
     }
 }
 
-// The input, then each plug-in set to pass audio unchanged (Orvalon2 and Orvalon: Mix 0,
-// Pimlet: Process off) with Drive at its top: the host's render lines up with the input
-// to the sample, the plug-in's latency taken out, over the lead-in of silence and the
-// whole region.
+// Each plug-in set to pass audio unchanged (Orvalon2 and Orvalon: Mix 0, Pimlet: Process
+// off) with Drive at its top, and then all three of them in a row.
 TEST_F(ArdourSession, PassSettingGivesTheInputBackWithoutDelay)
 {
     const Render input = render("input");
@@ -164,19 +179,9 @@ TEST_F(ArdourSession, PassSettingGivesTheInputBackWithoutDelay)
     EXPECT_GT(input.peak(), 0.5);
     EXPECT_NE(input.left, input.right);
 
-    for (const Plugin& plugin : kPlugins) {
-        SCOPED_TRACE(plugin.name);
-        const Render pass = render(std::string(plugin.file) + "-pass");
-        ASSERT_TRUE(pass.error.empty()) << pass.error;
-        ASSERT_GT(pass.frames(), input.frames());
-        const size_t leadIn = pass.frames() - input.frames();
-        for (size_t i = 0; i < pass.frames(); ++i) {
-            const double left = i < leadIn ? 0.0 : input.left[i - leadIn];
-            const double right = i < leadIn ? 0.0 : input.right[i - leadIn];
-            ASSERT_NEAR(pass.left[i], left, 1e-6) << "frame " << i;
-            ASSERT_NEAR(pass.right[i], right, 1e-6) << "frame " << i;
-        }
-    }
+    for (const Plugin& plugin : kPlugins)
+        expectInputBack(input, std::string(plugin.file) + "-pass");
+    expectInputBack(input, "chain");
 }
 
 // Drive at its top pushes the test signal (peaks near -3.7 dBFS) well up, and the output

@@ -10,7 +10,8 @@
 -- file, separated by tabs) and, as pairs of mono files NAME-left.wav and NAME-right.wav:
 -- input (the region the track plays, starting at lead_in on the timeline) and, for each
 -- plug-in file JRQ_X.so, JRQ_X-drive (Drive at its top) and JRQ_X-pass (set to pass audio
--- unchanged), both covering the timeline from 0 to lead_in plus the region's length.
+-- unchanged), then chain (all three in a row at their pass settings), each covering the
+-- timeline from 0 to lead_in plus the region's length.
 -- A line "SKIP: reason" on stdout means this Ardour cannot host Linux VST plug-ins;
 -- "Error: ..." and a non-zero exit, a failure. The test's HOME holds the generator script
 -- (JRQ Test Signal).
@@ -21,6 +22,9 @@
 -- - Cutting process calls at automation points while bouncing leaves a few output samples
 --   of the previous chunk in place (the same samples with our test gain plug-in, which
 --   writes every output from its input); so parameters are set, not automated.
+-- - Reopening the saved session in the same run crashes the interpreter now and then (its
+--   engine, restarted, signals the closed session's process graph) or hangs it at exit,
+--   so the script does not.
 
 local vst_folder, out_folder = arg[1], arg[2]
 assert (vst_folder and out_folder, "usage: RenderSession.lua VST_FOLDER OUT_FOLDER")
@@ -157,8 +161,12 @@ local function main ()
 	Session:cfg ():set_use_region_fades (false)
 
 	local track = track_with_test_signal ()
+	-- Each plug-in goes in first, so that a render through it leaves out the ones before;
+	-- they stay, at their pass setting, and end as a chain of all three.
+	local last_in_chain = nil
 	for _, p in ipairs (plugins) do
 		local processor = insert_plugin (track, p)
+		last_in_chain = last_in_chain or processor
 		set_parameter (processor, "Drive", 1)
 		bounce (track, processor, render_length, p.file .. "-drive")
 		publish (p.file .. "-drive")
@@ -166,8 +174,9 @@ local function main ()
 		set_parameter (processor, p.pass[1], p.pass[2])
 		bounce (track, processor, render_length, p.file .. "-pass")
 		publish (p.file .. "-pass")
-		assert (track:remove_processor (processor, nil, true) == 0)
 	end
+	bounce (track, last_in_chain, render_length, "chain")
+	publish ("chain")
 	Session:save_state ("")
 	close_session ()
 end
