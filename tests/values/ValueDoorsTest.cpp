@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -237,6 +238,23 @@ protected:
             }
     }
 
+    // A record carries the bad value in every program it holds (a preset only the base
+    // one); each program keeps the value held within 0..1 or, for one that is not finite,
+    // the factory value of that same program.
+    void expectRecordTaken(CPresetSystemEffect& target, int32_t index, float bad)
+    {
+        if (door() == Door::setParameter)
+            return;
+        for (int32_t program = 0; program < target.bankLayout().numPrograms; ++program) {
+            const float factory = target.factoryBank().value(program, index);
+            const bool carried = door() != Door::presetFile || program == kBaseProgram;
+            const float expected =
+                !carried ? factory : (std::isfinite(bad) ? std::clamp(bad, 0.0f, 1.0f) : factory);
+            EXPECT_EQ(target.programBank().value(program, index), expected)
+                << "program " << program;
+        }
+    }
+
     std::vector<int32_t> indices() const
     {
         std::vector<int32_t> all;
@@ -272,6 +290,7 @@ TEST_P(ValueDoors, EveryParameterTakesOnlyItsAdmittedValue)
                 ASSERT_TRUE(value >= 0.0f && value <= 1.0f) << "param " << other << ": " << value;
             }
             expectBankWithinRange(target);
+            expectRecordTaken(target, index, bad);
             expectFiniteOutput(target);
             if (HasFatalFailure())
                 return;
