@@ -8,6 +8,7 @@ export DEBIAN_FRONTEND=noninteractive
 
 packages=(
   build-essential cmake ninja-build pkg-config
+  clang libclang-rt-dev
   googletest libgtest-dev libbenchmark-dev
   libsndfile1-dev libcairo2-dev libebur128-dev libx11-dev fonts-liberation2
   xvfb xauth libxtst-dev

@@ -56,7 +56,7 @@ SavedBank readState(const std::string& path, const BankLayout& layout)
 {
     std::vector<std::byte> chunk = readRecordFile(path, layout.chunkSize());
     SavedBank saved{layout, std::make_unique<ProgramBank>(layout.numPrograms, layout.numParams)};
-    const auto result = StateChunk(layout).read(chunk, *saved.programs);
+    const auto result = StateChunk(layout).read(chunk, *saved.programs, nullptr);
     EXPECT_EQ(result.outcome, StateChunk::Outcome::taken);
     saved.current = result.currentProgram.value_or(-1);
     return saved;

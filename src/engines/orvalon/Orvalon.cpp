@@ -3,6 +3,7 @@
 #include "dsp/ChunkedBlock.h"
 #include "engines/orvalon/OrvalonMapping.h"
 #include "presets/MeterPreferences.h"
+#include "presets/NormalisedValue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,10 +46,12 @@ Orvalon::~Orvalon()
     storeMeterPreferences(preferences, true);
 }
 
-void Orvalon::setParameter(int32_t index, float value)
+void Orvalon::setParameter(int32_t index, float hostValue)
 {
-    if (!std::isfinite(value))
+    const std::optional<float> admitted = admittedValue(hostValue);
+    if (!admitted)
         return;
+    const float value = *admitted;
     if (const std::optional<P> meaning = table.meaningOf(index)) {
         switch (*meaning) {
         case P::MeterDelay:

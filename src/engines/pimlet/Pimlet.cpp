@@ -5,6 +5,7 @@
 #include "engines/pimlet/PimletMapping.h"
 #include "engines/pimlet/PimletParameterTable.h"
 #include "presets/MeterPreferences.h"
+#include "presets/NormalisedValue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,10 +47,12 @@ Pimlet::~Pimlet()
     storeMeterPreferences(preferences, false);
 }
 
-void Pimlet::setParameter(int32_t index, float value)
+void Pimlet::setParameter(int32_t index, float hostValue)
 {
-    if (!std::isfinite(value))
+    const std::optional<float> admitted = admittedValue(hostValue);
+    if (!admitted)
         return;
+    const float value = *admitted;
     if (PimletParameterTable::isStored(index))
         values.set(index,
                    index == OverIndicator ? pimlet_mapping::overIndicatorValue(value) : value);
