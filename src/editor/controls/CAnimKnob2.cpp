@@ -10,12 +10,13 @@ namespace jrq {
 CAnimKnob2::CAnimKnob2(const CRect& rect, IValueEntryEditor* editor, int32_t controlTag,
                        int32_t frames, double frameHeight, CBitmap* bitmap,
                        const CPoint& sourceOffset)
-    : CAnimKnob2(rect, listenerOf(editor), controlTag, frames, frameHeight, bitmap, sourceOffset)
+    : CAnimKnob2(GivenListener{}, rect, listenerOf(editor), controlTag, frames, frameHeight, bitmap,
+                 sourceOffset)
 {
 }
 
-CAnimKnob2::CAnimKnob2(const CRect& rect, CControlListener* owner, int32_t controlTag,
-                       int32_t frames, double frameHeight, CBitmap* bitmap,
+CAnimKnob2::CAnimKnob2(GivenListener, const CRect& rect, CControlListener* owner,
+                       int32_t controlTag, int32_t frames, double frameHeight, CBitmap* bitmap,
                        const CPoint& sourceOffset)
     : CAnimKnob(rect, owner, controlTag, frames, frameHeight, bitmap, sourceOffset)
 {

@@ -35,9 +35,12 @@ public:
     static constexpr float kFineWheelStep = 0.001f;
 
 protected:
-    // For subclasses that are given a listener directly.
-    CAnimKnob2(const CRect& size, CControlListener* listener, int32_t tag, int32_t subPixmaps,
-               double heightOfOneImage, CBitmap* background, const CPoint& offset);
+    // For subclasses that are given a listener directly (the marker keeps an editor that is
+    // also a listener from matching both constructors).
+    struct GivenListener {};
+    CAnimKnob2(GivenListener, const CRect& size, CControlListener* listener, int32_t tag,
+               int32_t subPixmaps, double heightOfOneImage, CBitmap* background,
+               const CPoint& offset);
 
 private:
     enum DragMode : int32_t { kCircularDrag = 0, kLinearDrag = 2 };

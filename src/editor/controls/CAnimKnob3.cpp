@@ -11,7 +11,8 @@ namespace jrq {
 CAnimKnob3::CAnimKnob3(const CRect& rect, CControlListener* owner, int32_t controlTag,
                        int32_t frames, int32_t width, double frameHeight, CBitmap* bitmap,
                        const CPoint& sourceOffset)
-    : CAnimKnob2(rect, owner, controlTag, frames, frameHeight, bitmap, sourceOffset),
+    : CAnimKnob2(GivenListener{}, rect, owner, controlTag, frames, frameHeight, bitmap,
+                 sourceOffset),
       frameWidth(width), sheetHeight(bitmap ? static_cast<int32_t>(bitmap->getHeight()) : 0),
       rowsPerColumn(frameHeight >= 1.0 ? sheetHeight / static_cast<int32_t>(frameHeight) : 0)
 {
