@@ -13,8 +13,8 @@ void PushButton::drawFrame(cairo_t* cr, double x, double y, double w, double h, 
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
     // The bezel the button sits in.
-    const Box bezel{x + 1, y + 1, w - 3, h - 3};
-    shapes::softShadow(cr, bezel, 3, 1.5, 0.5);
+    const Box bezel{x + 1, y + 1, w - 4, h - 4};
+    shapes::softShadow(cr, bezel, 3, 1.2, 0.5);
     shapes::roundedBox(cr, bezel, 3);
     shapes::setLitGradient(cr, bezel, rgb8(120, 123, 128), rgb8(34, 35, 38));
     cairo_fill(cr);

@@ -91,7 +91,7 @@ void ToggleSwitch::drawFrame(cairo_t* cr, double x, double y, double w, double h
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
-    PilotLamp::draw(cr, cx, lampY, std::max(2.5, side * 0.10), on ? 1.0 : 0.0, lampColour);
+    PilotLamp::draw(cr, cx, lampY, std::max(2.5, side * 0.13), on ? 1.0 : 0.0, lampColour);
     drawBushing(cr, cx, nutY, nutR);
     const double reach = h * 0.31;
     const double tipY = on ? nutY - reach : nutY + reach * 0.72;
