@@ -54,7 +54,7 @@ int32_t CMovieMeter::getFrameIndex() const
     if (altScale)
         needle = std::sqrt(needle);
     needle = needle * kNeedleSpan + kNeedleRest;
-    if (!(needle <= 1.0f)) // also catches a level that is not a number
+    if (!(needle <= 1.0f)) // an infinite level stands at the top too
         needle = 1.0f;
     return static_cast<int32_t>(static_cast<float>(frames - 1) * needle + 0.5f);
 }

@@ -1,7 +1,5 @@
 #include "editor/controls/CPSKickButton.h"
 
-#include "gui/core/CBitmap.h"
-
 #include <cstring>
 
 namespace jrq {
@@ -9,7 +7,7 @@ namespace jrq {
 CPSKickButton::CPSKickButton(const CRect& rect, CControlListener* owner, int32_t controlTag,
                              double frameHeight, CBitmap* bitmap, const CPoint& sourceOffset,
                              bool onlyDoubleClicks)
-    : CKickButton(rect, owner, controlTag, frameHeight, bitmap, sourceOffset),
+    : CHoverKickButton(rect, owner, controlTag, frameHeight, bitmap, sourceOffset),
       doubleClickOnly(onlyDoubleClicks)
 {
 }
@@ -18,14 +16,7 @@ int32_t CPSKickButton::getFrameIndex() const
 {
     if (pressed)
         return 2;
-    return hovered ? 1 : 0;
-}
-
-void CPSKickButton::draw(CDrawContext* context)
-{
-    if (background)
-        background->draw(context, size, {offset.x, offset.y + getFrameIndex() * heightOfOneImage});
-    setDirty(false);
+    return isHovered() ? 1 : 0;
 }
 
 CMouseEventResult CPSKickButton::onMouseDown(CPoint&, const CButtonState& buttons)
@@ -50,20 +41,6 @@ CMouseEventResult CPSKickButton::onMouseUp(CPoint&, const CButtonState&)
 {
     value = 0.0f;
     pressed = false;
-    invalid();
-    return kMouseEventHandled;
-}
-
-CMouseEventResult CPSKickButton::onMouseEntered(CPoint&, const CButtonState&)
-{
-    hovered = true;
-    invalid();
-    return kMouseEventHandled;
-}
-
-CMouseEventResult CPSKickButton::onMouseExited(CPoint&, const CButtonState&)
-{
-    hovered = false;
     invalid();
     return kMouseEventHandled;
 }

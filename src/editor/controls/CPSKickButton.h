@@ -3,33 +3,28 @@
 // reports 0.5 when Ctrl is held. Presses it does not take are swallowed.
 #pragma once
 
-#include "gui/core/CKickButton.h"
+#include "editor/controls/CHoverKickButton.h"
 
 namespace jrq {
 
-class CPSKickButton : public CKickButton {
+class CPSKickButton : public CHoverKickButton {
 public:
     CPSKickButton(const CRect& size, CControlListener* listener, int32_t tag,
                   double heightOfOneImage, CBitmap* background, const CPoint& offset = {},
                   bool doubleClickOnly = false);
     CPSKickButton(const CPSKickButton& other) = default;
 
-    void draw(CDrawContext* context) override;
     CMouseEventResult onMouseDown(CPoint& where, const CButtonState& buttons) override;
     CMouseEventResult onMouseMoved(CPoint& where, const CButtonState& buttons) override;
     CMouseEventResult onMouseUp(CPoint& where, const CButtonState& buttons) override;
-    CMouseEventResult onMouseEntered(CPoint& where, const CButtonState& buttons) override;
-    CMouseEventResult onMouseExited(CPoint& where, const CButtonState& buttons) override;
-    // The frame shown now: 0 normal, 1 hovered, 2 pressed.
-    int32_t getFrameIndex() const;
+    // 0 normal, 1 hovered, 2 pressed.
+    int32_t getFrameIndex() const override;
 
-    bool isHovered() const { return hovered; }
     bool isPressed() const { return pressed; }
     bool isTypeOf(const char* className) const override;
     CView* newCopy() const override { return new CPSKickButton(*this); }
 
 private:
-    bool hovered = false;
     bool pressed = false;
     bool doubleClickOnly;
 };

@@ -1,14 +1,12 @@
 #include "editor/controls/CSaveLoadButton.h"
 
-#include "gui/core/CBitmap.h"
-
 #include <cstring>
 
 namespace jrq {
 
 CSaveLoadButton::CSaveLoadButton(const CRect& rect, CControlListener* owner, int32_t controlTag,
                                  double frameHeight, CBitmap* bitmap, const CPoint& sourceOffset)
-    : CKickButton(rect, owner, controlTag, frameHeight, bitmap, sourceOffset)
+    : CHoverKickButton(rect, owner, controlTag, frameHeight, bitmap, sourceOffset)
 {
 }
 
@@ -16,14 +14,7 @@ int32_t CSaveLoadButton::getFrameIndex() const
 {
     if (value != 0.0f)
         return 2;
-    return hovered ? 1 : 0;
-}
-
-void CSaveLoadButton::draw(CDrawContext* context)
-{
-    if (background)
-        background->draw(context, size, {offset.x, offset.y + getFrameIndex() * heightOfOneImage});
-    setDirty(false);
+    return isHovered() ? 1 : 0;
 }
 
 // The value is 0.5 only for the right button with nothing else held: a right click with
@@ -37,20 +28,6 @@ CMouseEventResult CSaveLoadButton::onMouseDown(CPoint&, const CButtonState& butt
     value = 0.0f;
     invalid();
     return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
-}
-
-CMouseEventResult CSaveLoadButton::onMouseEntered(CPoint&, const CButtonState&)
-{
-    hovered = true;
-    invalid();
-    return kMouseEventHandled;
-}
-
-CMouseEventResult CSaveLoadButton::onMouseExited(CPoint&, const CButtonState&)
-{
-    hovered = false;
-    invalid();
-    return kMouseEventHandled;
 }
 
 bool CSaveLoadButton::isTypeOf(const char* className) const

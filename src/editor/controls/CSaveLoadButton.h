@@ -3,29 +3,22 @@
 // back to 0 at once, so the button never stays pressed.
 #pragma once
 
-#include "gui/core/CKickButton.h"
+#include "editor/controls/CHoverKickButton.h"
 
 namespace jrq {
 
-class CSaveLoadButton : public CKickButton {
+class CSaveLoadButton : public CHoverKickButton {
 public:
     CSaveLoadButton(const CRect& size, CControlListener* listener, int32_t tag,
                     double heightOfOneImage, CBitmap* background, const CPoint& offset = {});
     CSaveLoadButton(const CSaveLoadButton& other) = default;
 
-    void draw(CDrawContext* context) override;
     CMouseEventResult onMouseDown(CPoint& where, const CButtonState& buttons) override;
-    CMouseEventResult onMouseEntered(CPoint& where, const CButtonState& buttons) override;
-    CMouseEventResult onMouseExited(CPoint& where, const CButtonState& buttons) override;
-    // The frame shown now.
-    int32_t getFrameIndex() const;
+    // 2 while the value is not 0, else 1 when hovered, else 0.
+    int32_t getFrameIndex() const override;
 
-    bool isHovered() const { return hovered; }
     bool isTypeOf(const char* className) const override;
     CView* newCopy() const override { return new CSaveLoadButton(*this); }
-
-private:
-    bool hovered = false;
 };
 
 } // namespace jrq
