@@ -120,9 +120,12 @@ bool OrvalonEditor::buildFrame(void* parent)
 
 void OrvalonEditor::close()
 {
+    // Only an open editor touches the effect: a closed one may outlive the engine's parts
+    // (the effect's base deletes the editor after the engine level is gone).
+    const bool wasOpen = frame != nullptr;
     isOpen.store(false, std::memory_order_release);
     closePresetBar();
-    if (readouts)
+    if (readouts && wasOpen)
         readouts->setMeteringActive(false);
     // The entry field is ours alone unless a page holds it while the user types.
     if (controls.valueEntry) {
@@ -158,11 +161,16 @@ bool OrvalonEditor::isHostParameter(int32_t index) const
 
 // ---- effect to controls ----------------------------------------------------------------
 
+bool OrvalonEditor::onUserInterfaceThread() const
+{
+    return std::this_thread::get_id() == userInterfaceThread.load(std::memory_order_relaxed);
+}
+
 void OrvalonEditor::setParameter(int32_t index, float value)
 {
     if (!isOpen.load(std::memory_order_acquire))
         return;
-    if (std::this_thread::get_id() == userInterfaceThread.load(std::memory_order_relaxed))
+    if (onUserInterfaceThread())
         applyParameter(index, value);
     else
         mailbox.post(index, value);
@@ -181,7 +189,7 @@ void OrvalonEditor::applyParameter(int32_t index, float value)
                                      static_cast<int32_t>(rule->readout));
     }
     if (rule->refreshesLatency)
-        refreshLatencyDisplays();
+        showLatency();
     applyTagAction(*rule, value);
 }
 
@@ -254,7 +262,17 @@ void OrvalonEditor::resetOverLamps()
 
 void OrvalonEditor::resetMeterDisplays()
 {
-    if (!isOpen.load(std::memory_order_acquire) || !frame)
+    if (!isOpen.load(std::memory_order_acquire))
+        return;
+    if (onUserInterfaceThread())
+        restMeters();
+    else
+        meterResetPending.store(true, std::memory_order_release);
+}
+
+void OrvalonEditor::restMeters()
+{
+    if (!frame)
         return;
     // The gain-reduction position of the meter source rests the needles at 1.0.
     const float source =
@@ -279,8 +297,16 @@ void OrvalonEditor::resetMeterDisplays()
 
 void OrvalonEditor::refreshLatencyDisplays()
 {
-    if (!isOpen.load(std::memory_order_acquire) || !frame)
+    if (!isOpen.load(std::memory_order_acquire))
         return;
+    if (onUserInterfaceThread())
+        showLatency();
+    else
+        latencyRefreshPending.store(true, std::memory_order_release);
+}
+
+void OrvalonEditor::showLatency()
+{
     if (controls.latencyMs) {
         controls.latencyMs->setValue(readouts->latencyMs());
         controls.latencyMs->setDirty(true);
@@ -300,6 +326,10 @@ void OrvalonEditor::idle()
         return;
     }
     mailbox.collect([this](int32_t index, float value) { applyParameter(index, value); });
+    if (meterResetPending.exchange(false, std::memory_order_acquire))
+        restMeters();
+    if (latencyRefreshPending.exchange(false, std::memory_order_acquire))
+        showLatency();
     AEffGUIEditor::idle();
     if (!frame || currentPage != mainPage)
         return; // meters and the read-out are serviced on the main page only

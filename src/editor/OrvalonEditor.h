@@ -61,6 +61,9 @@ public:
 
 private:
     bool buildFrame(void* parent);
+    bool onUserInterfaceThread() const;
+    void restMeters();
+    void showLatency();
     void applyParameter(int32_t index, float value);
     void followIndex(const layout::TagRule& rule, float value);
     void applyTagAction(const layout::TagRule& rule, float value);
@@ -84,6 +87,9 @@ private:
     HoverReadout hover;
     ParameterMailbox mailbox;
     std::atomic<bool> isOpen{false};
+    // Suspend and resume reported from another thread, for the next idle.
+    std::atomic<bool> meterResetPending{false};
+    std::atomic<bool> latencyRefreshPending{false};
     std::atomic<std::thread::id> userInterfaceThread{};
 };
 
