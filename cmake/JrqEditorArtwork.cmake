@@ -42,7 +42,7 @@ function(jrq_editor_artwork_target deliverable generator generator_target)
   list(TRANSFORM files PREPEND ${dir}/ OUTPUT_VARIABLE outputs)
   jrq_editor_artwork_files(${deliverable} names)
   add_custom_command(
-    OUTPUT ${outputs} ${dir}/contact-sheet.png
+    OUTPUT ${outputs} ${dir}/contact-sheet.png ${dir}/contact-sheet-200.png
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
     # fontconfig keeps its configuration until exit, which a sanitizer build would report as
     # a leak of this build tool.

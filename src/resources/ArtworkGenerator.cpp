@@ -97,10 +97,16 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    if (!options.contactSheet.empty() &&
-        !ContactSheet::render(options.deliverable).writePng(options.contactSheet)) {
-        std::fprintf(stderr, "cannot write %s\n", options.contactSheet.c_str());
-        return 1;
+    if (!options.contactSheet.empty()) {
+        // The sheet at 100 % and, beside it, at 200 % (pixels doubled, not smoothed).
+        const Canvas sheet = ContactSheet::render(options.deliverable);
+        const std::string& path = options.contactSheet;
+        const size_t dot = path.rfind(".png");
+        const std::string doubled = (dot == std::string::npos ? path : path.substr(0, dot)) + "-200.png";
+        if (!sheet.writePng(path) || !ContactSheet::enlarged(sheet, 2).writePng(doubled)) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            return 1;
+        }
     }
     return 0;
 }

@@ -35,15 +35,26 @@ void MeterBezel::draw(Canvas& canvas, const BezelGeometry& g)
     const double w = canvas.width();
     const double h = canvas.height();
     cairo_save(cr);
-    // Glass: clear, with a faint cool tint and a reflection brightest at the top left.
-    cairo_pattern_t* glass = cairo_pattern_create_linear(0, 0, w * 0.7, h);
-    cairo_pattern_add_color_stop_rgba(glass, 0, 1, 1, 1, 0.22);
-    cairo_pattern_add_color_stop_rgba(glass, 0.45, 0.85, 0.9, 1, 0.05);
-    cairo_pattern_add_color_stop_rgba(glass, 1, 0.85, 0.9, 1, 0.10);
+    // Glass: clear at its top edge (so no seam shows on the card above the bezel), with a
+    // faint cool tint growing toward the housing and a soft diagonal reflection.
+    cairo_pattern_t* glass = cairo_pattern_create_linear(0, 0, 0, h * 0.6);
+    cairo_pattern_add_color_stop_rgba(glass, 0, 0.85, 0.9, 1, 0.0);
+    cairo_pattern_add_color_stop_rgba(glass, 1, 0.85, 0.9, 1, 0.16);
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_set_source(cr, glass);
     cairo_fill(cr);
     cairo_pattern_destroy(glass);
+    cairo_move_to(cr, w * 0.08, h * 0.6);
+    cairo_line_to(cr, w * 0.20, 0);
+    cairo_line_to(cr, w * 0.30, 0);
+    cairo_line_to(cr, w * 0.18, h * 0.6);
+    cairo_close_path(cr);
+    cairo_pattern_t* streak = cairo_pattern_create_linear(0, 0, 0, h * 0.6);
+    cairo_pattern_add_color_stop_rgba(streak, 0, 1, 1, 1, 0.0);
+    cairo_pattern_add_color_stop_rgba(streak, 1, 1, 1, 1, 0.18);
+    cairo_set_source(cr, streak);
+    cairo_fill(cr);
+    cairo_pattern_destroy(streak);
     // The housing's shadow on the card, then the housing itself.
     cairo_save(cr);
     cairo_translate(cr, 0, -2.5);
@@ -63,12 +74,6 @@ void MeterBezel::draw(Canvas& canvas, const BezelGeometry& g)
     cairo_set_line_width(cr, 1);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.28);
     cairo_stroke(cr);
-    // The frame's posts at both sides.
-    for (double x : {0.0, w - 3}) {
-        cairo_rectangle(cr, x, 0, 3, h);
-        shapes::setLitGradient(cr, {x, 0, 3, h}, rgb8(70, 72, 76), rgb8(20, 21, 23));
-        cairo_fill(cr);
-    }
     // The lamp's seat: a dark ring the lamp bitmap is drawn into.
     const double lx = g.lampX + g.lampSize / 2;
     const double ly = g.lampY + g.lampSize / 2;

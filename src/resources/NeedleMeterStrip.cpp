@@ -22,9 +22,27 @@ std::vector<ScaleMark> marksFor(MeterScaleKind scale)
         return {{-20, "20"}, {-15, nullptr}, {-10, "10"}, {-7, "7"}, {-5, "5"}, {-4, nullptr},
                 {-3, "3"},   {-2, "2"},      {-1, "1"},   {0, "0"},  {1, "1"},  {2, "2"},
                 {3, "3"}};
-    return {{-40, "40"}, {-35, nullptr}, {-30, "30"}, {-25, nullptr}, {-20, "20"}, {-15, nullptr},
+    return {{-40, "40"}, {-30, nullptr}, {-20, "20"}, {-15, nullptr},
             {-10, "10"}, {-8, nullptr},  {-6, "6"},   {-4, nullptr},  {-3, "3"},   {-2, nullptr},
             {-1, nullptr}, {0, "0"},     {1, nullptr}, {2, nullptr},  {3, "3"}};
+}
+
+// The movement's hood over the pivot at the bottom edge of the window: a low dome of dark
+// metal with a lit rim.
+void drawHood(cairo_t* cr, double cx, double bottom, double radius)
+{
+    cairo_save(cr);
+    cairo_translate(cr, cx, bottom);
+    cairo_scale(cr, 1, 0.32);
+    cairo_arc(cr, 0, 0, radius, kPi, 2 * kPi);
+    cairo_restore(cr);
+    cairo_pattern_t* metal = cairo_pattern_create_linear(0, bottom - radius * 0.32, 0, bottom);
+    cairo_pattern_add_color_stop_rgb(metal, 0, 0.42, 0.42, 0.44);
+    cairo_pattern_add_color_stop_rgb(metal, 0.35, 0.20, 0.20, 0.21);
+    cairo_pattern_add_color_stop_rgb(metal, 1, 0.10, 0.10, 0.11);
+    cairo_set_source(cr, metal);
+    cairo_fill(cr);
+    cairo_pattern_destroy(metal);
 }
 
 } // namespace
@@ -64,14 +82,7 @@ void NeedleMeterStrip::draw(Canvas& canvas, int frameWidth, int frameHeight, int
         const double position = frames > 1 ? static_cast<double>(frame) / (frames - 1) : 0;
         MeterFace::drawNeedle(cr, px, py + top, py - frameHeight + 1, arc + 5,
                               angleOfPosition(position));
-        // The hood over the pivot at the bottom of the window.
-        cairo_save(cr);
-        cairo_translate(cr, px, top + frameHeight);
-        cairo_scale(cr, 1, 0.36);
-        cairo_arc(cr, 0, 0, frameWidth * 0.2, kPi, 2 * kPi);
-        cairo_restore(cr);
-        cairo_set_source_rgb(cr, 0.13, 0.13, 0.14);
-        cairo_fill(cr);
+        drawHood(cr, px, top + frameHeight, frameWidth * 0.15);
         cairo_restore(cr);
     }
 }

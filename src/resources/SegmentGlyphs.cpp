@@ -24,7 +24,7 @@ constexpr Cell kSegments[7] = {{2, 2, 5, 2}, {6, 4, 2, 4},  {6, 10, 2, 4}, {2, 1
 constexpr uint8_t kDigitSegments[10] = {0b0111111, 0b0000110, 0b1011011, 0b1001111, 0b1100110,
                                         0b1101101, 0b1111101, 0b0000111, 0b1111111, 0b1101111};
 constexpr Cell kPointDot{3, 14, 3, 2};
-constexpr Cell kPlusBar{3, 5, 3, 8};
+constexpr Cell kPlusBar{4, 5, 1, 8};
 
 // Unit legends in one-pixel strokes: "k", "%", "dB", "Hz".
 constexpr Cell kKiloCells[] = {{1, 2, 2, 14}, {5, 7, 2, 1}, {4, 8, 2, 1}, {3, 9, 2, 2},
@@ -96,7 +96,8 @@ void drawGlyph(cairo_t* cr, int glyph, int top)
         paint.cells({kPointDot}, lit, true);
         break;
     case SegmentGlyphs::kKilo: paint.cells(kKiloCells, lit, true); break;
-    case SegmentGlyphs::kPlus: paint.cells({kSegments[6], kPlusBar}, lit, true); break;
+    // The plus's two bars overlap: a glow around each would pile up into a blot.
+    case SegmentGlyphs::kPlus: paint.cells({kSegments[6], kPlusBar}, lit, false); break;
     case SegmentGlyphs::kMinus: paint.segments(1 << 6, lit, true); break;
     case SegmentGlyphs::kPercent: paint.cells(kPercentCells, lit, true); break;
     case SegmentGlyphs::kDecibel: paint.cells(kDecibelCells, lit, true); break;

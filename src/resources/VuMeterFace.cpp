@@ -22,7 +22,7 @@ void VuMeterFace::draw(Canvas& canvas, double pivotX, double pivotY)
     cairo_t* cr = canvas.cr();
     MeterFace::drawCard(cr, {0, 0, static_cast<double>(canvas.width()),
                              static_cast<double>(canvas.height())});
-    MeterGeometry geometry{pivotX, pivotY, 55, 65, 1.44, angleOf};
+    MeterGeometry geometry{pivotX, pivotY, 58, 67, 1.44, angleOf};
     const std::vector<ScaleMark> marks = {
         {-20, "20"}, {-10, "10"}, {-7, "7"}, {-5, "5"}, {-4, nullptr}, {-3, "3"}, {-2, nullptr},
         {-1, "1"},   {0, "0"},    {1, nullptr}, {2, "2"}, {3, "3"}};
