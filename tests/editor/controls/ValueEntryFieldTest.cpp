@@ -14,7 +14,8 @@ namespace {
 using testing::EntryEditor;
 using testing::FrameFixture;
 
-// An editor that, like the real one, takes the field off the page when the entry ends.
+// An editor that, like the real one, takes the field off the page when the entry ends (the
+// page lets go of its reference; the fixture keeps its own).
 struct DetachingEditor : EntryEditor {
     CViewContainer* page = nullptr;
     CView* field = nullptr;
@@ -22,12 +23,12 @@ struct DetachingEditor : EntryEditor {
     void applyValueEntry(int32_t tag, const char* text) override
     {
         EntryEditor::applyValueEntry(tag, text);
-        page->removeView(field, false);
+        page->removeView(field, true);
     }
     void cancelValueEntry(int32_t tag) override
     {
         EntryEditor::cancelValueEntry(tag);
-        page->removeView(field, false);
+        page->removeView(field, true);
     }
 };
 
@@ -47,8 +48,8 @@ struct EntryFixture : FrameFixture {
     // As the editor opens an entry: attach, show the current value, begin.
     void open(int32_t tag, const char* text)
     {
+        field->remember(); // the reference the page takes over
         frame->addView(field);
-        field->remember(); // the editor keeps its own reference while the field is attached
         field->setText(text);
         field->beginValueEntry(tag);
     }
