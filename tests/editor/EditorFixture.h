@@ -1,18 +1,14 @@
 // An OrvalonEditor on a real Orvalon (version 2) with the test layout, open in a window that
-// is only an image: the frame paints into a cairo image whenever its idle runs, as a real
-// window paints after an expose. Bitmaps come from a provider that makes every picture of
-// the layout and the preset bar at its size, frame k of a strip in frameColor(k). The host
+// is only an image (HeadlessWindow.h), with pictures made at the layout's sizes. The host
 // callback records what the effect tells the host, in order.
 #pragma once
 
-#include "../gui/CairoTestImage.h"
 #include "../support/SettingsSandbox.h"
+#include "HeadlessWindow.h"
 #include "TestLayout.h"
 #include "editor/EffectReadouts.h"
 #include "editor/OrvalonEditor.h"
 #include "engines/orvalon/Orvalon.h"
-#include "gui/core/CResourceProvider.h"
-#include "gui/core/IPlatformFrame.h"
 
 #include <memory>
 #include <optional>
@@ -28,37 +24,6 @@ struct HostEvents {
     static intptr_t VST_CALLBACK callback(vst2::AEffect*, int32_t opcode, int32_t index,
                                           intptr_t value, void* pointer, float opt);
     std::vector<std::string> automations() const;
-};
-
-// Every bitmap of a layout (and of the preset bar) as solid filmstrip frames.
-class LayoutPictures : public CResourceProvider {
-public:
-    explicit LayoutPictures(const layout::EditorLayout& editorLayout);
-    ~LayoutPictures() override;
-    bool loadImage(int32_t resourceId, CPixelImage& image) override;
-    bool loadImage(const char* resourceName, CPixelImage& image) override;
-
-private:
-    const layout::EditorLayout& layout;
-};
-
-// The window of a frame as an image, painted at each idle.
-class ImageWindow : public IPlatformFrame {
-public:
-    ImageWindow(CFrame& frame, int width, int height);
-    void invalidRect(const CRect& rect) override;
-    void onIdle() override;
-    uint32_t pixel(int x, int y) const { return image.pixel(x, y); }
-    void save(const std::string& name) const;
-    int paints = 0;
-
-    static ImageWindow* last;
-    static std::unique_ptr<IPlatformFrame> make(CFrame& frame, void* parent);
-
-private:
-    CFrame& frame;
-    CairoTestImage image;
-    CRect pending;
 };
 
 // The engine's readouts, with the meter feeds and over flags scripted by the test when it

@@ -131,7 +131,7 @@ TEST_F(EditorFrameTest, MetersDrawFromTheirStripsAtIdle)
     // Level 1.0 on 31 frames: needle 0.635, frame trunc(30 * 0.635 + 0.5) = 19.
     EXPECT_EQ(ImageWindow::last->pixel(30, 100), frameColor(19));
     EXPECT_EQ(ImageWindow::last->pixel(90, 100), frameColor(1));
-    ImageWindow::last->save("editor-test-layout-main");
+    ImageWindow::last->save(JRQ_SCREENSHOT_DIR "/editor-test-layout-main.png");
 }
 
 TEST_F(EditorFrameTest, TheReadOutFollowsTheMouseEveryNinthIdle)
