@@ -1,6 +1,7 @@
 #include "resources/ArtworkCatalog.h"
 
 #include "editor/PresetBarLayout.h"
+#include "editor/orvalon/OrvalonLayouts.h"
 #include "resources/KnobFilmstrip.h"
 #include "resources/MeterBezel.h"
 #include "resources/NeedleMeterStrip.h"
@@ -16,6 +17,8 @@
 #include "resources/StereoSelector.h"
 #include "resources/ToggleSwitch.h"
 #include "resources/VuMeterFace.h"
+#include "resources/orvalon/OrvalonMainFace.h"
+#include "resources/orvalon/OrvalonSettingsFace.h"
 
 namespace jrq::artwork {
 
@@ -120,9 +123,16 @@ KnobStyle heroKnob()
 
 void addOrvalonPieces(Pieces& pieces, bool version1)
 {
-    const PageSpec main{Family::Orvalon, 444};
-    pieces.push_back(background(version1 ? 19100 : 19000, 450, 460, main));
-    pieces.push_back(background(19002, 450, 445, {Family::Orvalon, -1}));
+    // The page pictures are drawn from the version's layout table.
+    const layout::EditorLayout& editor = version1 ? layout::kOrvalon1Layout : layout::kOrvalon2Layout;
+    const layout::OrvalonNumbering& numbering =
+        version1 ? layout::kOrvalon1Numbering : layout::kOrvalon2Numbering;
+    pieces.push_back({editor.frameBackground, nullptr, 450, 460, 1, 0, true, [&](Canvas& c) {
+                          OrvalonMainFace::draw(c, editor, numbering);
+                      }});
+    pieces.push_back({19002, nullptr, 450, 445, 1, 0, true, [&](Canvas& c) {
+                          OrvalonSettingsFace::draw(c, editor, numbering);
+                      }});
     pieces.push_back({19003, nullptr, 136, 7070, 101, 0, false, [](Canvas& c) {
                           NeedleMeterStrip::draw(c, 136, 70, 101, MeterScaleKind::Normal);
                       }});
