@@ -23,12 +23,12 @@ double layOut(cairo_t* cr, std::string_view text, const LegendStyle& style, bool
     const double fullSize = std::round(style.capHeight / kCapHeightPerEm);
     const double smallSize = std::round(style.capHeight * kSmallCapScale / kCapHeightPerEm);
     double x = 0;
-    bool wordStart = true;
     for (char c : text) {
-        const bool small = smallCaps && !wordStart && std::isalpha(static_cast<unsigned char>(c));
+        // Letters written in lower case become small capitals; capitals (initials and
+        // acronyms such as VU or FAT) stay full height.
+        const bool small = smallCaps && std::islower(static_cast<unsigned char>(c));
         const char shown = smallCaps ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
                                      : c;
-        wordStart = c == ' ' || c == '/' || c == '-';
         Typeface::select(cr, weight, small ? smallSize : fullSize);
         const char glyph[2] = {shown, 0};
         cairo_text_extents_t extents;

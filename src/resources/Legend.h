@@ -1,6 +1,7 @@
-// Printed legends: labels in small capitals with a little letter spacing (the first letter of
-// each word at full cap height, the rest at small-cap height), and plain spaced text for
-// scale numbers. Glyphs start on whole pixels so hinted text stays crisp.
+// Printed legends: labels in small capitals with a little letter spacing (capitals at full
+// height, letters written in lower case at small-capital height, so "High Adjust" and "VU"
+// both read right), and plain spaced text for scale numbers. Glyphs start on whole pixels so
+// hinted text stays crisp.
 #pragma once
 
 #include "resources/Palette.h"
