@@ -57,6 +57,7 @@ CMouseEventResult CAnimKnob2::onMouseDown(CPoint& where, const CButtonState& but
 
 void CAnimKnob2::startDrag(const CPoint& where, const CButtonState& buttons)
 {
+    dragging = true;
     linearDrag = false;
     entryValue = value;
     range = kLinearRange;
@@ -81,9 +82,11 @@ void CAnimKnob2::startDrag(const CPoint& where, const CButtonState& buttons)
     }
 }
 
+// Only the knob's own drag moves it: a button held down over the knob after a press
+// elsewhere changes nothing.
 CMouseEventResult CAnimKnob2::onMouseMoved(CPoint& where, const CButtonState& buttons)
 {
-    if (!buttons.isLeftButton())
+    if (!dragging || !buttons.isLeftButton())
         return kMouseEventNotHandled;
     const float before = value;
     if (linearDrag)
@@ -128,6 +131,7 @@ void CAnimKnob2::moveCircular(const CPoint& where)
 
 CMouseEventResult CAnimKnob2::onMouseUp(CPoint&, const CButtonState&)
 {
+    dragging = false;
     endEdit();
     return kMouseEventHandled;
 }

@@ -53,6 +53,7 @@ private:
     void reportIfChanged(float before);
 
     CPoint firstPoint;
+    bool dragging = false; // between a press that starts a drag and its release
     bool linearDrag = false;
     float entryValue = 0.0f;
     float lastValue = 0.0f;

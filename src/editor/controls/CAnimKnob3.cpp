@@ -13,8 +13,7 @@ CAnimKnob3::CAnimKnob3(const CRect& rect, CControlListener* owner, int32_t contr
                        const CPoint& sourceOffset)
     : CAnimKnob2(GivenListener{}, rect, owner, controlTag, frames, frameHeight, bitmap,
                  sourceOffset),
-      frameWidth(width), sheetHeight(bitmap ? static_cast<int32_t>(bitmap->getHeight()) : 0),
-      rowsPerColumn(frameHeight >= 1.0 ? sheetHeight / static_cast<int32_t>(frameHeight) : 0)
+      frameWidth(width), sheetHeight(bitmap ? static_cast<int32_t>(bitmap->getHeight()) : 0)
 {
 }
 

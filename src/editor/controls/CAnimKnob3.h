@@ -24,8 +24,7 @@ public:
 
 private:
     int32_t frameWidth;
-    int32_t sheetHeight;
-    int32_t rowsPerColumn;
+    int32_t sheetHeight; // the bitmap's height: the height of one column
 };
 
 } // namespace jrq

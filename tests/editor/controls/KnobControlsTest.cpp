@@ -100,6 +100,22 @@ TEST(AnimKnob2, IgnoresPressesWithoutTheLeftButtonOrWithoutAListener)
     EXPECT_TRUE(f.editor.edits.empty());
 }
 
+TEST(AnimKnob2, AButtonHeldOverTheKnobAfterAPressElsewhereMovesNothing)
+{
+    Knob2Fixture f(0.3f, kLinearMode);
+    f.down(20, 20); // on the empty frame
+    f.moved(150, 150);
+    f.moved(150, 110);
+    f.up(150, 110);
+    EXPECT_FLOAT_EQ(f.knob->getValue(), 0.3f);
+    EXPECT_TRUE(f.entry.changes.empty());
+    // Nor do moves after the knob's own drag has ended.
+    f.down(150, 150);
+    f.up(150, 150);
+    f.moved(150, 100);
+    EXPECT_FLOAT_EQ(f.knob->getValue(), 0.3f);
+}
+
 TEST(AnimKnob2, CircularDragFollowsTheAngle)
 {
     Knob2Fixture f(0.3f);
