@@ -35,6 +35,15 @@ TEST(MovieMeter, FramePerLevelOnBothScales)
     }
 }
 
+TEST(MovieMeter, ANegativeLevelIsReplacedByZeroWhenDrawn)
+{
+    CMovieMeter meter(CRect(54, 40, 190, 110), nullptr, 25, 101, 70, nullptr, nullptr, {});
+    meter.setValue(-0.25f);
+    meter.draw(nullptr); // no strip: nothing to draw, but the level is still mended
+    EXPECT_FLOAT_EQ(meter.getValue(), 0.0f);
+    EXPECT_FALSE(meter.isDirty());
+}
+
 TEST(MovieMeter, ClickFlipsTheScaleAndReportsIt)
 {
     FrameFixture f;
