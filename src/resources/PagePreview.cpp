@@ -153,10 +153,14 @@ Canvas PagePreview::render(const layout::EditorLayout& editor, layout::Page page
 {
     const int32_t backgroundId =
         page == layout::Page::Main ? editor.frameBackground : editor.settingsBackground;
+    // The page picture the module ships when the set has one, else one drawn from the table.
     const ArtworkPiece* background = pieceWithId(pieces, backgroundId);
     Canvas canvas(background ? background->width : editor.width,
                   background ? background->height : editor.height);
-    LayoutBackground::draw(canvas, editor, page, family);
+    if (background)
+        background->draw(canvas);
+    else
+        LayoutBackground::draw(canvas, editor, page, family);
     cairo_t* cr = canvas.cr();
     int index = 0;
     for (const ControlSpec& c : editor.controls) {

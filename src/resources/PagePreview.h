@@ -1,5 +1,5 @@
-// A page as its editor will show it, drawn without the editor: the page picture from the
-// layout table, and over it each control's bitmap at one frame (knobs and meters part-way
+// A page as its editor will show it, drawn without the editor: the page picture (the one the
+// deliverable ships, or else one drawn from the layout table), and over it each control's bitmap at one frame (knobs and meters part-way
 // through their travel, every other switch on, the read-out showing a value), the small
 // needle meter composed as its control draws it. For looking at a layout before it runs.
 #pragma once

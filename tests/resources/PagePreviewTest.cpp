@@ -5,6 +5,7 @@
 #include "PixelProbe.h"
 #include "SampleLayouts.h"
 
+#include "editor/orvalon/OrvalonLayouts.h"
 #include "resources/LayoutBackground.h"
 #include "resources/ContactSheet.h"
 #include "resources/PagePreview.h"
@@ -84,19 +85,39 @@ TEST(LayoutBackground, CaptionsAndScalesAreWhereTheControlsAre)
     EXPECT_EQ(legendPixels(main, 66, 86, 182, 202), 0);
 }
 
-TEST(PagePreview, PagesAreRenderedForLooking)
+void writePreviews(const layout::EditorLayout& editor, Deliverable deliverable, Family family,
+                   const std::vector<ArtworkPiece>& pieces, const std::string& name)
 {
-    const auto pieces = ArtworkCatalog::pieces(Deliverable::Orvalon2);
     const std::filesystem::path folder = JRQ_ARTWORK_PREVIEW_DIR;
     std::filesystem::create_directories(folder);
-    for (const auto& [which, name] : {std::pair{layout::Page::Main, "orvalon2-main"},
-                                      std::pair{layout::Page::Settings, "orvalon2-settings"}}) {
-        const Canvas preview = PagePreview::render(test::kOrvalonLayout, which, Family::Orvalon, pieces);
-        EXPECT_EQ(preview.width(), 450);
-        EXPECT_TRUE(preview.writePng((folder / (std::string(name) + ".png")).string()));
+    for (const auto& [which, page] : {std::pair{layout::Page::Main, "-main"},
+                                      std::pair{layout::Page::Settings, "-settings"}}) {
+        SCOPED_TRACE(name + page);
+        const Canvas preview = PagePreview::render(editor, which, family, pieces);
+        EXPECT_EQ(preview.width(), editor.width);
+        EXPECT_TRUE(preview.writePng((folder / (name + page + ".png")).string()));
         EXPECT_TRUE(ContactSheet::enlarged(preview, 2)
-                        .writePng((folder / (std::string(name) + "-200.png")).string()));
+                        .writePng((folder / (name + page + "-200.png")).string()));
     }
+    (void)deliverable;
+}
+
+// Pictures drawn from the table above by the generic page drawing.
+TEST(PagePreview, TablePagesAreRenderedForLooking)
+{
+    std::vector<ArtworkPiece> pieces = ArtworkCatalog::pieces(Deliverable::Orvalon2);
+    std::erase_if(pieces, [](const ArtworkPiece& p) { return p.pageBackground; });
+    writePreviews(test::kOrvalonLayout, Deliverable::Orvalon2, Family::Orvalon, pieces,
+                  "table-orvalon2");
+}
+
+// The modules' own tables with the pictures they ship.
+TEST(PagePreview, ShippedPagesAreRenderedForLooking)
+{
+    writePreviews(layout::kOrvalon2Layout, Deliverable::Orvalon2, Family::Orvalon,
+                  ArtworkCatalog::pieces(Deliverable::Orvalon2), "orvalon2");
+    writePreviews(layout::kOrvalon1Layout, Deliverable::Orvalon1, Family::Orvalon,
+                  ArtworkCatalog::pieces(Deliverable::Orvalon1), "orvalon");
 }
 
 } // namespace
