@@ -283,11 +283,10 @@ void OrvalonEditor::restMeters()
         if (meter)
             meter->setValue(rest);
     }
+    // Needle meters keep their lamps' state: they have no separate over indicators.
     for (COldVuMeter* meter : controls.needleMeters) {
-        if (meter) {
+        if (meter)
             meter->setValue(rest);
-            meter->resetOver();
-        }
     }
     for (CMovieLED* lamp : controls.overLamps) {
         if (lamp)

@@ -55,20 +55,12 @@ std::vector<std::string> HostEvents::automations() const
     return found;
 }
 
-bool ScriptedReadouts::take(int side)
-{
-    ++overTakes;
-    const bool over = overs[side];
-    overs[side] = false;
-    return over;
-}
-
 EditorFixture::EditorFixture()
 {
     HostEvents::current() = &host;
     CFrame::setPlatformFrameFactory(&ImageWindow::make);
     effect = new Orvalon(&HostEvents::callback, kOrvalonVersion2);
-    auto scripted = std::make_unique<ScriptedReadouts>(*effect);
+    auto scripted = std::make_unique<ScriptedReadouts<Orvalon>>(*effect);
     readouts = scripted.get();
     editor = new OrvalonEditor(effect, test_layout::kLayout, std::move(scripted));
 }

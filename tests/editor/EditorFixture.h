@@ -28,9 +28,9 @@ struct HostEvents {
 
 // The engine's readouts, with the meter feeds and over flags scripted by the test when it
 // sets them, and the metering switch recorded.
-class ScriptedReadouts : public EffectReadouts {
+template <class Engine> class ScriptedReadouts : public EffectReadouts {
 public:
-    explicit ScriptedReadouts(Orvalon& effect) : engine(effect) {}
+    explicit ScriptedReadouts(Engine& effect) : engine(effect) {}
     float displayValue(int32_t index) override { return engine.displayValue(index); }
     float latencyMs() override { return engine.latencyMs(); }
     float latencySamples() override { return engine.latencySamples(); }
@@ -50,8 +50,14 @@ public:
     bool metering = false;
 
 private:
-    bool take(int side);
-    Orvalon& engine;
+    bool take(int side)
+    {
+        ++overTakes;
+        const bool over = overs[side];
+        overs[side] = false;
+        return over;
+    }
+    Engine& engine;
 };
 
 class EditorFixture {
@@ -79,7 +85,7 @@ public:
     HostEvents host;
     LayoutPictures pictures{test_layout::kLayout};
     Orvalon* effect = nullptr;
-    ScriptedReadouts* readouts = nullptr; // owned by the editor
+    ScriptedReadouts<Orvalon>* readouts = nullptr; // owned by the editor
     OrvalonEditor* editor = nullptr;      // owned by the effect
 };
 

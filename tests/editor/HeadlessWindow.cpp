@@ -4,6 +4,7 @@
 #include "gui/core/CFrame.h"
 
 #include <filesystem>
+#include <string>
 
 namespace jrq::testing {
 
@@ -30,8 +31,14 @@ bool LayoutPictures::loadImage(int32_t resourceId, CPixelImage& image)
     return true;
 }
 
-bool LayoutPictures::loadImage(const char*, CPixelImage&)
+bool LayoutPictures::loadImage(const char* resourceName, CPixelImage& image)
 {
+    for (const layout::BitmapSpec& spec : layout.bitmaps) {
+        if (resourceName && spec.name && std::string(spec.name) == resourceName) {
+            image = filmstrip(spec.width, spec.height / spec.frames, spec.frames);
+            return true;
+        }
+    }
     return false;
 }
 
