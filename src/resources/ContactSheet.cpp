@@ -18,6 +18,16 @@ constexpr int kCaption = 14;
 constexpr int kMaxSamples = 6;
 constexpr int kCaptionWidth = 150;
 
+LegendStyle captionStyle()
+{
+    LegendStyle caption;
+    caption.capHeight = 7;
+    caption.letterSpacing = 0;
+    caption.bold = false;
+    caption.colour = rgb8(230, 230, 230);
+    return caption;
+}
+
 std::vector<int> sampleFrames(const ArtworkPiece& piece)
 {
     const int frames = piece.frames;
@@ -61,11 +71,7 @@ void drawTile(cairo_t* cr, const Tile& tile, const Canvas& picture, double x, do
         cairo_restore(cr);
         left += fw + 4;
     }
-    LegendStyle caption;
-    caption.capHeight = 7;
-    caption.letterSpacing = 0;
-    caption.bold = false;
-    caption.colour = rgb8(230, 230, 230);
+    const LegendStyle caption = captionStyle();
     const std::string text = (piece.name ? std::string(piece.name) : std::to_string(piece.id)) +
                              "  " + std::to_string(piece.width) + "x" +
                              std::to_string(piece.height) + "  " + std::to_string(piece.frames) +
@@ -94,11 +100,7 @@ void drawReadouts(cairo_t* cr, const Canvas& glyphs, double x, double y)
             cairo_paint(cr);
             cairo_restore(cr);
         }
-    LegendStyle caption;
-    caption.capHeight = 7;
-    caption.letterSpacing = 0;
-    caption.bold = false;
-    caption.colour = rgb8(230, 230, 230);
+    const LegendStyle caption = captionStyle();
     Legend::drawText(cr, "read-out samples", x, y + 5 * 21 + 8, Align::Left, caption);
 }
 
@@ -139,11 +141,7 @@ void drawComposedMeters(cairo_t* cr, const Canvas& face, const Canvas& bezel,
         cairo_paint(cr);
         cairo_restore(cr);
     }
-    LegendStyle caption;
-    caption.capHeight = 7;
-    caption.letterSpacing = 0;
-    caption.bold = false;
-    caption.colour = rgb8(230, 230, 230);
+    const LegendStyle caption = captionStyle();
     Legend::drawText(cr, "19028 + bmp19029.png + 19026 as the meter draws them", x, y + 93 + 11,
                      Align::Left, caption);
 }

@@ -26,15 +26,8 @@ void PushButton::drawFrame(cairo_t* cr, double x, double y, double w, double h, 
     const Box cap = bezel.inset(3).offset(press * 0.5, press);
     shapes::roundedBox(cr, cap, 2);
     if (on) {
-        cairo_pattern_t* glow = cairo_pattern_create_radial(cap.centreX(), cap.centreY(), 0,
-                                                            cap.centreX(), cap.centreY(), cap.w * 0.75);
-        const Rgb heart = mix(lampColour, rgb8(255, 250, 230), 0.55);
-        cairo_pattern_add_color_stop_rgb(glow, 0, heart.r, heart.g, heart.b);
-        cairo_pattern_add_color_stop_rgb(glow, 1, lampColour.r * 0.85, lampColour.g * 0.85,
-                                         lampColour.b * 0.85);
-        cairo_set_source(cr, glow);
+        shapes::setGlow(cr, cap, lampColour);
         cairo_fill(cr);
-        cairo_pattern_destroy(glow);
     } else {
         shapes::setLitGradient(cr, cap, scaled(lampColour, 0.36), scaled(lampColour, 0.16));
         cairo_fill(cr);

@@ -33,6 +33,18 @@ void setLitGradient(cairo_t* cr, const Box& box, Rgb lit, Rgb shaded)
     cairo_pattern_destroy(gradient);
 }
 
+void setGlow(cairo_t* cr, const Box& box, Rgb lamp)
+{
+    cairo_pattern_t* glow = cairo_pattern_create_radial(box.centreX(), box.centreY(), 0,
+                                                        box.centreX(), box.centreY(), box.w * 0.72);
+    const Rgb heart = mix(lamp, rgb8(255, 252, 235), 0.52);
+    const Rgb edge = scaled(lamp, 0.82);
+    cairo_pattern_add_color_stop_rgb(glow, 0, heart.r, heart.g, heart.b);
+    cairo_pattern_add_color_stop_rgb(glow, 1, edge.r, edge.g, edge.b);
+    cairo_set_source(cr, glow);
+    cairo_pattern_destroy(glow);
+}
+
 void softShadow(cairo_t* cr, const Box& box, double radius, double spread, double opacity)
 {
     const int steps = std::max(1, static_cast<int>(std::ceil(spread)));

@@ -33,6 +33,8 @@ void setColour(cairo_t* cr, Rgb colour, double alpha = 1.0);
 void roundedBox(cairo_t* cr, const Box& box, double radius);
 // A gradient from the lit top-left corner to the shaded bottom-right corner of the box.
 void setLitGradient(cairo_t* cr, const Box& box, Rgb lit, Rgb shaded);
+// A lit lens across a box: near white at its heart, the lamp's colour toward its edge.
+void setGlow(cairo_t* cr, const Box& box, Rgb lamp);
 // A blurred shadow of a rounded box, built from stacked translucent outlines.
 void softShadow(cairo_t* cr, const Box& box, double radius, double spread, double opacity);
 // A blurred shadow of a disc.

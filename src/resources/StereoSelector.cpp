@@ -24,15 +24,8 @@ void drawKey(cairo_t* cr, const Box& key, bool lit, const char* letter, Rgb lamp
     shapes::softShadow(cr, key, 2.5, 1.2, 0.5);
     shapes::roundedBox(cr, key, 2.5);
     if (lit) {
-        cairo_pattern_t* glow = cairo_pattern_create_radial(key.centreX(), key.centreY(), 0,
-                                                            key.centreX(), key.centreY(), key.w * 0.7);
-        const Rgb heart = mix(lampColour, rgb8(255, 255, 240), 0.5);
-        cairo_pattern_add_color_stop_rgb(glow, 0, heart.r, heart.g, heart.b);
-        cairo_pattern_add_color_stop_rgb(glow, 1, lampColour.r * 0.8, lampColour.g * 0.8,
-                                         lampColour.b * 0.8);
-        cairo_set_source(cr, glow);
+        shapes::setGlow(cr, key, lampColour);
         cairo_fill(cr);
-        cairo_pattern_destroy(glow);
     } else {
         shapes::setLitGradient(cr, key, rgb8(78, 80, 86), rgb8(40, 41, 45));
         cairo_fill(cr);

@@ -87,12 +87,12 @@ void ToggleSwitch::drawFrame(cairo_t* cr, double x, double y, double w, double h
     const double cx = x + std::round(w / 2);
     // The lamp sits above the lever's reach, so the thrown lever never hides it.
     const double lampY = y + std::round(h * 0.13);
-    const double nutY = y + std::round(h * 0.62);
+    const double nutY = y + std::round(h * 0.64);
     const double nutR = side * 0.27;
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
-    PilotLamp::draw(cr, cx, lampY, std::max(2.5, side * 0.105), on ? 1.0 : 0.0, lampColour);
+    PilotLamp::draw(cr, cx, lampY, std::max(2.5, side * 0.12), on ? 1.0 : 0.0, lampColour);
     drawBushing(cr, cx, nutY, nutR);
     const double reach = h * 0.25;
     const double tipY = on ? nutY - reach : nutY + reach * 0.72;
