@@ -2,6 +2,7 @@
 
 #include "editor/PresetBarLayout.h"
 #include "editor/orvalon/OrvalonLayouts.h"
+#include "editor/pimlet/PimletLayout.h"
 #include "resources/KnobFilmstrip.h"
 #include "resources/MeterBezel.h"
 #include "resources/NeedleMeterStrip.h"
@@ -19,18 +20,14 @@
 #include "resources/VuMeterFace.h"
 #include "resources/orvalon/OrvalonMainFace.h"
 #include "resources/orvalon/OrvalonSettingsFace.h"
+#include "resources/pimlet/PimletMainFace.h"
+#include "resources/pimlet/PimletSettingsFace.h"
 
 namespace jrq::artwork {
 
 namespace {
 
 using Pieces = std::vector<ArtworkPiece>;
-
-ArtworkPiece background(int32_t id, int width, int height, PageSpec page)
-{
-    return {id, nullptr, width, height, 1, 0, true,
-            [page](Canvas& canvas) { PageBackground::draw(canvas, page); }};
-}
 
 ArtworkPiece knobStrip(int32_t id, int width, int frames, int frameHeight,
                        KnobStyle style = {})
@@ -170,8 +167,13 @@ void addPimletPieces(Pieces& pieces)
     // (160, 109)).
     constexpr double kPivotX = 121.5 - 49;
     constexpr double kPivotY = 119.5 - 34;
-    pieces.push_back(background(19100, 450, 377, {Family::Pimlet, 360}));
-    pieces.push_back(background(19002, 450, 360, {Family::Pimlet, -1}));
+    // The page pictures are drawn from the layout table.
+    pieces.push_back({19100, nullptr, 450, 377, 1, 0, true, [](Canvas& c) {
+                          PimletMainFace::draw(c, layout::kPimletLayout);
+                      }});
+    pieces.push_back({19002, nullptr, 450, 360, 1, 0, true, [](Canvas& c) {
+                          PimletSettingsFace::draw(c, layout::kPimletLayout);
+                      }});
     pieces.push_back(slide(19005, 41, 3, 50, 3));
     pieces.push_back(slide(19006, 38, 2, 47, 2));
     pieces.push_back(knobStrip(19007, 62, 41, 62));
@@ -187,11 +189,17 @@ void addPimletPieces(Pieces& pieces)
     pieces.push_back(glyphs());
     pieces.push_back(knobStrip(19022, 62, 49, 62));
     pieces.push_back(knobStrip(19024, 62, 25, 62));
-    pieces.push_back(overLamps({1.0, 0.45, 0.0})); // lit, held, off
+    // Lit, held, off. The meter shows only the lamp's top 18 rows (its rectangle reaches
+    // three rows below the meter's), so each frame's lamp is 18 pixels, at the frame's top.
+    pieces.push_back({19026, nullptr, 21, 63, 3, 0, false, [](Canvas& c) {
+                          const double glow[] = {1.0, 0.45, 0.0};
+                          for (int frame = 0; frame < 3; ++frame)
+                              OverLamp::drawFrame(c.cr(), 1.5, frame * 21.0, 18, glow[frame]);
+                      }});
     pieces.push_back({19028, nullptr, 145, 78, 1, 0, false,
                       [](Canvas& c) { VuMeterFace::draw(c, kPivotX, kPivotY); }});
     pieces.push_back({0, "bmp19029.png", 146, 41, 1, 0, false, [](Canvas& c) {
-                          MeterBezel::draw(c, {kPivotX, 119.5 - 86, 160 - 49, 109 - 86, 21});
+                          MeterBezel::draw(c, {kPivotX, 119.5 - 86, 160 - 49 + 1.5, 109 - 86, 18});
                       }});
     pieces.push_back(knobStrip(19032, 38, 51, 37));
 }

@@ -37,7 +37,7 @@ const Deliverable kDeliverables[] = {
     {"Orvalon", JRQ_ORVALON_PLUGIN, 0x4A714F31, 48, 29, "JRQ Orvalon",
      "JRQ Orvalon - analog saturation & compression emulator", 6512, 127, 255, 450, 460},
     {"Pimlet", JRQ_PIMLET_PLUGIN, 0x4A714C74, 22, 12, "JRQ Pimlet",
-     "JRQ Pimlet - analog track saturation & compression emulator", 1488, 63, 127, 0, 0},
+     "JRQ Pimlet - analog track saturation & compression emulator", 1488, 63, 127, 450, 376},
 };
 
 class DeliverablePlugin : public ::testing::TestWithParam<Deliverable> {
