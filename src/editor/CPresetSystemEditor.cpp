@@ -31,8 +31,8 @@ struct FileKind {
 };
 constexpr FileKind kPresetFiles{"Load preset", "Load preset (endian-reversed)", "Save preset",
                                 "JRQ Preset", "jrq"};
-constexpr FileKind kBankFiles{"Load bank", "Load bank (endian-reversed)", "Save bank",
-                              "JRQ Bank", "jrb"};
+constexpr FileKind kBankFiles{"Load bank", "Load bank (endian-reversed)", "Save bank", "JRQ Bank",
+                              "jrb"};
 
 // A file selector for the length of one dialog.
 struct SelectorRef {
@@ -96,7 +96,7 @@ void CPresetSystemEditor::closePresetBar()
 void CPresetSystemEditor::addBarControl(const PresetControlSpec& spec, CBitmap* frameBackground)
 {
     const CRect place(spec.row.left, bar.top + spec.row.top, spec.row.right,
-                     bar.top + spec.row.bottom);
+                      bar.top + spec.row.bottom);
     CBitmap* bitmap = spec.bitmap != kNoBitmap ? new CBitmap(spec.bitmap) : nullptr;
     CControl* control = makeBarControl(spec, place, bitmap, frameBackground);
     if (bitmap)

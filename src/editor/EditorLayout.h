@@ -203,7 +203,7 @@ struct PresetBarSpec {
 
 struct EditorLayout {
     const char* name = nullptr;
-    int32_t width = 0, height = 0; // the editor rectangle the host sizes its window by
+    int32_t width = 0, height = 0;          // the editor rectangle the host sizes its window by
     int32_t frameBackground = kNoBitmap;    // frame, main page, main displays, preset bar
     int32_t settingsBackground = kNoBitmap; // settings page and its displays
     std::span<const BitmapSpec> bitmaps{};

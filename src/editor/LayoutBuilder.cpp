@@ -195,8 +195,8 @@ CView* LayoutBuilder::make(const ControlSpec& spec, CBitmap* pageBackground)
         break;
     case ControlKind::CMovieMeter: {
         const auto scale = static_cast<int32_t>(std::lround(parameter(spec.tag)));
-        auto* meter = new CMovieMeter(rect, listener, spec.tag, spec.frames, spec.frameHeight,
-                                      art, bitmap(spec.altBitmap), CPoint(), scale);
+        auto* meter = new CMovieMeter(rect, listener, spec.tag, spec.frames, spec.frameHeight, art,
+                                      bitmap(spec.altBitmap), CPoint(), scale);
         meter->setMin(spec.minValue);
         meter->setMax(spec.maxValue);
         return meter;

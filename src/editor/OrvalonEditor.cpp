@@ -114,7 +114,7 @@ bool OrvalonEditor::buildFrame(void* parent)
         return false;
     if (layout.knobModeIndex != layout::kNoTag)
         setLibraryKnobMode(effect->getParameter(layout.knobModeIndex) < 0.5f ? kCircularMode
-                                                                              : kLinearMode);
+                                                                             : kLinearMode);
     return true;
 }
 
@@ -275,9 +275,9 @@ void OrvalonEditor::restMeters()
     if (!frame)
         return;
     // The gain-reduction position of the meter source rests the needles at 1.0.
-    const float source =
-        layout.meterSourceIndex != layout::kNoTag ? effect->getParameter(layout.meterSourceIndex)
-                                                  : 0.0f;
+    const float source = layout.meterSourceIndex != layout::kNoTag
+                             ? effect->getParameter(layout.meterSourceIndex)
+                             : 0.0f;
     const float rest = std::trunc(2.0f * source + 0.5f) == 1.0f ? 1.0f : 0.0f;
     for (CMovieMeter* meter : controls.filmstripMeters) {
         if (meter)

@@ -16,8 +16,8 @@ HostEvents*& HostEvents::current()
     return events;
 }
 
-intptr_t VST_CALLBACK HostEvents::callback(vst2::AEffect*, int32_t opcode, int32_t index,
-                                           intptr_t, void*, float opt)
+intptr_t VST_CALLBACK HostEvents::callback(vst2::AEffect*, int32_t opcode, int32_t index, intptr_t,
+                                           void*, float opt)
 {
     HostEvents* host = current();
     if (opcode == vst2::audioMasterVersion)

@@ -86,7 +86,7 @@ public:
     LayoutPictures pictures{test_layout::kLayout};
     Orvalon* effect = nullptr;
     ScriptedReadouts<Orvalon>* readouts = nullptr; // owned by the editor
-    OrvalonEditor* editor = nullptr;      // owned by the effect
+    OrvalonEditor* editor = nullptr;               // owned by the effect
 };
 
 } // namespace jrq::testing

@@ -30,12 +30,12 @@ TEST(ValueEntryRules, TypedNumbersBecomeNormalisedValues)
     constexpr EntryRule highFreq{"%.1f", EntryCurve::Log16, 0.0, 1.0 / 1000.0, 0.0};
     constexpr EntryRule percent{"%.1f", EntryCurve::Linear, 0.0, 100.0, 0.0};
     const EntryCase cases[] = {
-        {drive, "6", 1.0f, 0.625f},       {drive, "100", 1.0f, 1.0f},
-        {drive, "-100", 1.0f, 0.0f},      {drive, "3", 0.25f, 0.75f},
-        {gain, "3", 4.0f, 0.5625f},        {plainDrive, "6", 0.125f, 0.625f},
-        {release, "1", 1.0f, 0.5f},       {highFreq, "4000", 1.0f, 0.5f},
-        {highFreq, "0", 1.0f, 0.0f},      {highFreq, "-5", 1.0f, 0.0f},
-        {percent, "15.5", 1.0f, 0.155f},  {percent, "abc", 1.0f, 0.0f},
+        {drive, "6", 1.0f, 0.625f},      {drive, "100", 1.0f, 1.0f},
+        {drive, "-100", 1.0f, 0.0f},     {drive, "3", 0.25f, 0.75f},
+        {gain, "3", 4.0f, 0.5625f},      {plainDrive, "6", 0.125f, 0.625f},
+        {release, "1", 1.0f, 0.5f},      {highFreq, "4000", 1.0f, 0.5f},
+        {highFreq, "0", 1.0f, 0.0f},     {highFreq, "-5", 1.0f, 0.0f},
+        {percent, "15.5", 1.0f, 0.155f}, {percent, "abc", 1.0f, 0.0f},
         {EntryRule{}, "6", 1.0f, 0.0f},
     };
     for (const EntryCase& c : cases) {

@@ -44,8 +44,7 @@ bool LayoutPictures::loadImage(const char* resourceName, CPixelImage& image)
 
 ImageWindow* ImageWindow::last = nullptr;
 
-ImageWindow::ImageWindow(CFrame& owner, int width, int height)
-    : frame(owner), image(width, height)
+ImageWindow::ImageWindow(CFrame& owner, int width, int height) : frame(owner), image(width, height)
 {
     last = this;
 }

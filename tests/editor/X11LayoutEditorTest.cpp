@@ -19,7 +19,7 @@ namespace {
 
 using namespace test_layout;
 
-constexpr int kKneeX = 114, kKneeY = 34;   // the Knee knob's centre
+constexpr int kKneeX = 114, kKneeY = 34;    // the Knee knob's centre
 constexpr int kToggleX = 30, kToggleY = 20; // the Process toggle
 
 class X11LayoutEditorTest : public ::testing::Test {

@@ -46,8 +46,8 @@ public:
     Window makeWindow(int x, int y)
     {
         Display* d = display.get();
-        const Window window = XCreateSimpleWindow(d, DefaultRootWindow(d), x, y, width,
-                                                  height, 0, 0, 0);
+        const Window window =
+            XCreateSimpleWindow(d, DefaultRootWindow(d), x, y, width, height, 0, 0, 0);
         XMapWindow(d, window);
         XSync(d, False);
         windows.push_back(window);
@@ -91,7 +91,8 @@ public:
         XTestFakeButtonEvent(d, 1, True, CurrentTime);
         constexpr int kSteps = 5;
         for (int step = 1; step <= kSteps; ++step) {
-            const auto [x, y] = toRoot(x0 + (x1 - x0) * step / kSteps, y0 + (y1 - y0) * step / kSteps);
+            const auto [x, y] =
+                toRoot(x0 + (x1 - x0) * step / kSteps, y0 + (y1 - y0) * step / kSteps);
             XTestFakeMotionEvent(d, -1, x, y, CurrentTime);
         }
         XTestFakeButtonEvent(d, 1, False, CurrentTime);
@@ -112,10 +113,8 @@ public:
     // The window's pixels as a cairo image, also written to the screenshot folder.
     CairoSurfaceHandle screenshot(Window window, const std::string& name)
     {
-        XImage* image =
-            XGetImage(display.get(), window, 0, 0, width, height, AllPlanes, ZPixmap);
-        CairoSurfaceHandle surface(
-            cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+        XImage* image = XGetImage(display.get(), window, 0, 0, width, height, AllPlanes, ZPixmap);
+        CairoSurfaceHandle surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
         if (!image)
             return surface;
         auto* data = cairo_image_surface_get_data(surface.get());
