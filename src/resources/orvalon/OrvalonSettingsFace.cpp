@@ -109,8 +109,10 @@ void drawGroup(cairo_t* cr, const layout::EditorLayout& layout, const layout::Or
     const LegendStyle name = nameStyle();
     LegendStyle unit = legendStyle();
     for (const Placed& p : placed) {
-        // The well is as wide as the longest value, so neighbouring displays stay apart.
-        const double wellWidth = std::min(p.display.w, 40.0);
+        // In a row the displays overlap: each well is as wide as the longest value, so
+        // neighbouring wells stay apart. A display on its own gets its whole rectangle.
+        const double wellWidth = group.names == Names::Above ? std::min(p.display.w, 40.0)
+                                                              : p.display.w;
         Plate::well(cr, {std::round(p.display.centreX() - wellWidth / 2), p.display.y, wellWidth,
                          p.display.h},
                     palette::kDisplayWell);
