@@ -1,10 +1,12 @@
 // What the editor costs on the user-interface thread: opening it with its first full
 // paint, and one idle while both level meters move (the meters read, set and repainted,
-// the over lamps lit and fading). The editor runs the test layout on a real Orvalon, in a
-// window that is a cairo image, with pictures of the layout's sizes.
+// the over lamps lit and fading). The editor runs on a real Orvalon (version 2) with the
+// tests' small layout (argument 0) or the Orvalon2 layout (argument 1), in a window that is
+// a cairo image, with solid pictures of each layout's sizes.
 #include "HeadlessWindow.h"
 #include "TestLayout.h"
 #include "editor/EffectReadouts.h"
+#include "editor/orvalon/OrvalonLayouts.h"
 #include "editor/OrvalonEditor.h"
 #include "engines/orvalon/Orvalon.h"
 #include "gui/core/CFrame.h"
@@ -44,15 +46,20 @@ private:
     unsigned reads = 0;
 };
 
+const layout::EditorLayout& layoutOf(const benchmark::State& state)
+{
+    return state.range(0) == 0 ? test_layout::kLayout : layout::kOrvalon2Layout;
+}
+
 struct EditorBench {
-    EditorBench()
+    explicit EditorBench(const layout::EditorLayout& editorLayout) : pictures(editorLayout)
     {
         // Keep the benchmark's preferences out of the user's own settings.
         const auto settings = std::filesystem::temp_directory_path() / "jrq-bench-settings";
         setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
         CFrame::setPlatformFrameFactory(&ImageWindow::make);
         effect = std::make_unique<Orvalon>(&host::quietHost, kOrvalonVersion2);
-        editor = new OrvalonEditor(effect.get(), test_layout::kLayout,
+        editor = new OrvalonEditor(effect.get(), editorLayout,
                                    std::make_unique<SwingingMeters>(*effect));
     }
     ~EditorBench()
@@ -69,14 +76,14 @@ struct EditorBench {
         return true;
     }
 
-    LayoutPictures pictures{test_layout::kLayout};
+    LayoutPictures pictures;
     std::unique_ptr<Orvalon> effect;
     OrvalonEditor* editor;
 };
 
 void EditorOpenAndFirstDraw(benchmark::State& state)
 {
-    EditorBench bench;
+    EditorBench bench(layoutOf(state));
     for (auto _ : state) {
         if (!bench.openAndPaint())
             state.SkipWithError("the editor did not open");
@@ -85,11 +92,11 @@ void EditorOpenAndFirstDraw(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(EditorOpenAndFirstDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditorOpenAndFirstDraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void EditorIdleWithMovingMeters(benchmark::State& state)
 {
-    EditorBench bench;
+    EditorBench bench(layoutOf(state));
     if (!bench.openAndPaint())
         state.SkipWithError("the editor did not open");
     long paints = 0;
@@ -100,7 +107,7 @@ void EditorIdleWithMovingMeters(benchmark::State& state)
     state.counters["paints"] = static_cast<double>(ImageWindow::last->paints);
     benchmark::DoNotOptimize(paints);
 }
-BENCHMARK(EditorIdleWithMovingMeters)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EditorIdleWithMovingMeters)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
