@@ -90,7 +90,7 @@ void drawGroup(cairo_t* cr, const layout::EditorLayout& layout, const Group& gro
     const LegendStyle name = nameStyle();
     const LegendStyle unit = legendStyle();
     for (const Placed& p : placed) {
-        const double wellWidth = std::min(p.display.w, 40.0);
+        const double wellWidth = p.display.w;
         Plate::well(cr, {std::round(p.display.centreX() - wellWidth / 2), p.display.y, wellWidth,
                          p.display.h},
                     palette::kDisplayWell);
