@@ -67,11 +67,9 @@ CPresetSystemEditor::CPresetSystemEditor(CPresetSystemEffect* owner,
 {
 }
 
-CPresetSystemEditor::~CPresetSystemEditor()
-{
-    if (presetSystem && presetSystem->presetView() == this)
-        presetSystem->setPresetView(nullptr);
-}
+// The effect's base deletes the editor after the effect's own levels are gone, so the
+// destructor leaves the effect alone; closing the bar has already withdrawn the view.
+CPresetSystemEditor::~CPresetSystemEditor() = default;
 
 bool CPresetSystemEditor::openPresetBar()
 {
@@ -81,13 +79,15 @@ bool CPresetSystemEditor::openPresetBar()
     for (const PresetControlSpec& spec : kPresetBarControls)
         addBarControl(spec, frameBackground);
     presetSystem->setPresetView(this);
+    barOpen = true;
     return true;
 }
 
 void CPresetSystemEditor::closePresetBar()
 {
-    if (presetSystem && presetSystem->presetView() == this)
+    if (barOpen && presetSystem->presetView() == this)
         presetSystem->setPresetView(nullptr);
+    barOpen = false;
     barControls.fill(nullptr);
     nameField = nullptr;
     programMenu = nullptr;

@@ -71,6 +71,7 @@ private:
     std::array<CControl*, layout::kPresetBarControls.size()> barControls{};
     CTextEdit* nameField = nullptr;
     COptionMenu* programMenu = nullptr;
+    bool barOpen = false;
 };
 
 } // namespace jrq
