@@ -138,8 +138,26 @@ TEST_P(OrvalonEditorTest, TheMeterScaleIndexSwitchesBothMetersAndTheKnobModeTake
     EXPECT_EQ(editor().getKnobMode(), kCircularMode);
 }
 
+// Light pixels (legends, lamps, metal) the window shows in a rectangle.
+int lightPixels(int left, int top, int right, int bottom)
+{
+    int count = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const uint32_t argb = ImageWindow::last->pixel(x, y);
+            count += ((argb >> 16) & 0xff) + ((argb >> 8) & 0xff) + (argb & 0xff) > 3 * 150;
+        }
+    return count;
+}
+
 TEST_P(OrvalonEditorTest, OnlyVersion2HasAFatSwitch)
 {
+    // Where version 2 has the FAT switch and its name, version 1 shows the plain plate.
+    const int fatArea = lightPixels(248, 386, 286, 438);
+    if (tags().hasFat)
+        EXPECT_GT(fatArea, 40);
+    else
+        EXPECT_EQ(fatArea, 0);
     if (tags().hasFat) {
         ASSERT_NE(control(tags().fat), nullptr);
         effect->setParameter(tags().fat, 1.0f);
