@@ -56,6 +56,8 @@ uint32_t red(uint32_t pixel) { return (pixel >> 16) & 0xff; }
 TEST(Win32PimletEditor, DriveLinkAndTheLogoPlateWorkInAWin32Window)
 {
     HostWindow host;
+    // The host sizes its window to the editor (the shared host window starts smaller).
+    SetWindowPos(host.window, nullptr, 20, 20, 450, 376, SWP_NOZORDER);
     std::string error;
     auto library = host::PluginLibrary::open(JRQ_PIMLET_PLUGIN, error);
     ASSERT_TRUE(library) << error;
