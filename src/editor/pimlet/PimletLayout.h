@@ -132,7 +132,7 @@ inline constexpr ControlSpec kControls[] = {
     latencyDisplay({120, 343, 165, 353}, Formatter::Milliseconds, DisplaySource::LatencyMs),
     latencyDisplay({167, 343, 212, 353}, Formatter::Samples, DisplaySource::LatencySamples),
     toggle(Process, kProcessToggle, {38, 303, 80, 352}, "Process"),
-    toggle(StereoMono, kStereoMonoToggle, {329, 303, 369, 352}, "Mono"),
+    toggle(StereoMono, kStereoMonoToggle, {329, 303, 369, 352}, "Stereo"),
     toggle(Link, kLinkToggle, {370, 303, 410, 352}, "Link"),
     {.kind = ControlKind::CMyOnOffButton, .tag = MeterScale, .bitmap = kMeterScaleToggle,
      .rect = {206, 88, 244, 135}, .frames = 2, .frameHeight = 47, .caption = "Scale"},

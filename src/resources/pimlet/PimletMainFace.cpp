@@ -55,7 +55,7 @@ void drawMeterBridge(const MainPage& page)
     for (const Box& part : parts)
         bridge = unionOf({bridge, part});
     // Room above the switches for their name, and around the windows for the panel's lip.
-    const Box panel{bridge.x - 12, bridge.y - 14, bridge.w + 24, bridge.h + 20};
+    const Box panel{bridge.x - 12, bridge.y - 14, bridge.w + 24, bridge.h + 18};
     Plate::recessed(page.cr, panel, palette::kPanelRecess, 5);
 }
 
