@@ -20,6 +20,14 @@ using layout::ControlSpec;
 // The family's shared type styles and placement helpers.
 using namespace orvalon_face;
 
+// Titles in Pimlet's own accent colour.
+LegendStyle pimletTitleStyle()
+{
+    LegendStyle style = titleStyle();
+    style.colour = palette::kAccentPimlet;
+    return style;
+}
+
 struct Member {
     int32_t tag;
     const char* name;
@@ -84,8 +92,7 @@ void drawGroup(cairo_t* cr, const layout::EditorLayout& layout, const Group& gro
     const Box panel{group.left, panelTop, group.right - group.left,
                     area.bottom() + 6 - panelTop};
     Plate::recessed(cr, panel, palette::kPanelRecess, 4);
-    LegendStyle title = titleStyle();
-    drawName(cr, group.title, panel.x + 10, panel.y + 11, Align::Left, title);
+    drawName(cr, group.title, panel.x + 10, panel.y + 11, Align::Left, pimletTitleStyle());
 
     const LegendStyle name = nameStyle();
     const LegendStyle unit = legendStyle();
@@ -124,7 +131,7 @@ void drawNamePlate(cairo_t* cr, const Box& area, std::string_view product)
     const double baseline = std::round(area.y + area.h * 0.52);
     Legend::drawText(cr, maker, left, baseline, Align::Left, makerStyle);
     Legend::drawSmallCaps(cr, model, left + makerWidth + gap, baseline, Align::Left, modelStyle);
-    LegendStyle page = titleStyle();
+    LegendStyle page = pimletTitleStyle();
     page.capHeight = 6;
     page.letterSpacing = 4;
     Legend::drawText(cr, "SETTINGS", area.centreX(), baseline + 18, Align::Centre, page);
