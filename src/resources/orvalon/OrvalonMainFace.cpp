@@ -57,15 +57,15 @@ void drawMeterBridge(const MainPage& page)
         bridge = unionOf({bridge, part});
     // Room above the switches for their name, and around the windows for the panel's lip.
     const Box panel{bridge.x - 10, bridge.y - 14, bridge.w + 20, bridge.h + 20};
-    Plate::recessed(page.cr, panel, palette::kPanelRecess, 5);
+    recessedPanel(page.cr, panel, palette::kPanelRecess, 5);
 }
 
 // A meter's window: a black frame with a lit lower lip, the face itself is the strip.
 void drawMeterWindow(cairo_t* cr, const Box& face)
 {
-    const Box frame = face.inset(-3);
+    const Box frame = face.inset(-2);
     cairo_save(cr);
-    shapes::roundedBox(cr, frame, 3);
+    shapes::roundedBox(cr, frame, 2);
     shapes::setColour(cr, rgb8(8, 8, 9));
     cairo_fill(cr);
     shapes::bevel(cr, frame, rgb8(0, 0, 0), rgb8(120, 124, 130), 0.9);
@@ -102,7 +102,7 @@ void drawMeterSwitch(cairo_t* cr, const ControlSpec& spec, std::initializer_list
     int k = 0;
     for (const char* legend : legends) {
         const double y = std::round(positionCentre(box, k++, positions) + style.capHeight / 2);
-        Legend::drawText(cr, legend, box.right() - 1, y, Align::Left, style);
+        Legend::drawText(cr, legend, box.right() - 2, y, Align::Left, style);
     }
     LegendStyle name = nameStyle();
     name.capHeight = 5;
@@ -112,7 +112,7 @@ void drawMeterSwitch(cairo_t* cr, const ControlSpec& spec, std::initializer_list
 
 void drawReadoutGlass(cairo_t* cr, const Box& readout)
 {
-    Plate::recessed(cr, readout.inset(-5), palette::kPanelRecess, 3);
+    recessedPanel(cr, readout.inset(-5), palette::kPanelRecess, 3);
     Plate::well(cr, readout.inset(-2), palette::kGlass);
 }
 
