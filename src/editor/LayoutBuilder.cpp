@@ -97,10 +97,13 @@ LayoutBuilder::LayoutBuilder(const layout::EditorLayout& editorLayout, const Sou
 
 LayoutBuilder::~LayoutBuilder()
 {
+    // An entry stays empty when its bitmap could not be made.
     for (auto& [id, bitmap] : bitmapsById)
-        bitmap->forget();
+        if (bitmap)
+            bitmap->forget();
     for (auto& [name, bitmap] : bitmapsByName)
-        bitmap->forget();
+        if (bitmap)
+            bitmap->forget();
 }
 
 CBitmap* LayoutBuilder::bitmap(int32_t id)
