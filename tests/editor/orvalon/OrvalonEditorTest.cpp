@@ -294,13 +294,18 @@ TEST_P(OrvalonEditorTest, TheReadOutStartsAtPlus15Point3AndBlanksWithNothingUnde
     for (int check = 0; check < 15; ++check)
         untilHoverCheck();
     EXPECT_EQ(readout()->getMode(), 3);
-    // Over the faceplate, and over a meter (hover-neutral): blank after eleven checks.
-    moveTo(20, 150);
-    for (int check = 0; check < 10; ++check)
+    // Over a meter (hover-neutral) or the bare faceplate: blank after eleven checks.
+    const CPoint meter = centreOf(spec(tags().meterScale));
+    for (const CPoint& away : {meter, CPoint(20, 150)}) {
+        moveTo(knee.x, knee.y);
         untilHoverCheck();
-    EXPECT_EQ(readout()->getMode(), 3);
-    untilHoverCheck();
-    EXPECT_EQ(readout()->getMode(), 0);
+        moveTo(away.x, away.y);
+        for (int check = 0; check < 10; ++check)
+            untilHoverCheck();
+        EXPECT_EQ(readout()->getMode(), 3);
+        untilHoverCheck();
+        EXPECT_EQ(readout()->getMode(), 0);
+    }
 }
 
 TEST_P(OrvalonEditorTest, AProgramStepFromThePresetBarMovesEveryControl)
