@@ -135,6 +135,9 @@ void OrvalonEditor::close()
     controls = EditorControls();
     if (otherPage)
         otherPage->forget();
+    // A main page that an open failing half-way never gave to the frame is still ours.
+    if (mainPage && mainPage != otherPage && !mainPage->isAttached())
+        mainPage->forget();
     if (frame) {
         CFrame* closing = frame;
         frame = nullptr;
