@@ -15,7 +15,6 @@
 #include "presets/CPresetSystemEffect.h"
 
 #include <cmath>
-#include <new>
 
 namespace jrq {
 
@@ -67,8 +66,8 @@ bool OrvalonEditor::open(void* parent)
     bool built = false;
     try {
         built = buildFrame(parent);
-    } catch (const std::bad_alloc&) {
-        built = false;
+    } catch (...) {
+        built = false; // a half-built frame goes again below
     }
     if (!built) {
         close();
