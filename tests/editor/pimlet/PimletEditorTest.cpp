@@ -9,12 +9,14 @@
 #include "editor/controls/CBackDisplay.h"
 #include "editor/controls/COldVuMeter.h"
 #include "editor/controls/CCounter.h"
+#include "editor/controls/CMyTextEdit.h"
 #include "gui/core/AEffGUIEditor.h"
 #include "gui/core/CFrame.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 namespace jrq::testing {
@@ -146,23 +148,30 @@ TEST_F(PimletEditorTest, TypedValuesGoThroughTheInverseMappingWithoutAutomation)
 {
     const struct {
         int32_t tag;
+        const char* offered; // printf format of the display value the field starts with
         const char* typed;
         float expected;
     } rows[] = {
-        {Drive, "6", 0.625f},    // (6 + 24) / 48
-        {Drive, "30", 1.0f},     // clamped
-        {Drive, "-40", 0.0f},    // clamped
-        {ReleaseMul, "1", 0.5f}, // log16(4)
-        {Speed, "25", 0.25f},
-        {Knee, "80", 0.8f},
-        {Output, "6", 0.75f}, // (6 + 12) / 24
-        {LowAdjust, "-12", 0.0f},
-        {HighAdjust, "3", 0.625f},
+        {Drive, "%.2f", "6", 0.625f},    // (6 + 24) / 48
+        {Drive, "%.2f", "30", 1.0f},     // clamped
+        {Drive, "%.2f", "-40", 0.0f},    // clamped
+        {ReleaseMul, "%.2f", "1", 0.5f}, // log16(4)
+        {Speed, "%.1f", "25", 0.25f},
+        {Knee, "%.1f", "80", 0.8f},
+        {Output, "%.1f", "6", 0.75f}, // (6 + 12) / 24
+        {LowAdjust, "%.1f", "-12", 0.0f},
+        {HighAdjust, "%.1f", "3", 0.625f},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.tag << " <- " << row.typed);
         host.events.clear();
         doubleClickOn(row.tag);
+        const CMyTextEdit* field = editor().getControls().valueEntry;
+        ASSERT_NE(field, nullptr);
+        char offered[32];
+        std::snprintf(offered, sizeof offered, row.offered,
+                      static_cast<double>(effect->displayValue(row.tag)));
+        EXPECT_STREQ(field->getText(), offered);
         type(row.typed);
         EXPECT_NEAR(parameter(row.tag), row.expected, 1e-6f);
         EXPECT_TRUE(host.automations().empty());
