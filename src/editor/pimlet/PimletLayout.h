@@ -76,25 +76,41 @@ inline constexpr BitmapSpec kBitmaps[] = {
 // Row makers: each names the fields its kind uses.
 constexpr ControlSpec toggle(int32_t tag, int32_t bitmap, Box rect, const char* caption)
 {
-    return {.kind = ControlKind::CMyOnOffButton, .tag = tag, .bitmap = bitmap, .rect = rect,
-            .frames = 2, .frameHeight = static_cast<int32_t>(rect.height()), .caption = caption};
+    return {.kind = ControlKind::CMyOnOffButton,
+            .tag = tag,
+            .bitmap = bitmap,
+            .rect = rect,
+            .frames = 2,
+            .frameHeight = static_cast<int32_t>(rect.height()),
+            .caption = caption};
 }
 
 constexpr ControlSpec knob(int32_t tag, int32_t bitmap, Box rect, int32_t frames,
                            const char* caption)
 {
-    return {.kind = ControlKind::CAnimKnob2, .tag = tag, .bitmap = bitmap, .rect = rect,
-            .frames = frames, .frameHeight = static_cast<int32_t>(rect.height()),
-            .defaultValue = 0.5f, .caption = caption};
+    return {.kind = ControlKind::CAnimKnob2,
+            .tag = tag,
+            .bitmap = bitmap,
+            .rect = rect,
+            .frames = frames,
+            .frameHeight = static_cast<int32_t>(rect.height()),
+            .defaultValue = 0.5f,
+            .caption = caption};
 }
 
 // A needle meter's face sits at its rectangle's top-left corner; the rectangle reaches to
 // the bottom of the bezel, and the lamp hangs three rows below it.
 constexpr NeedleMeterSpec needle(double faceLeft)
 {
-    return {.bezelName = kMeterBezel, .bezel = {faceLeft, 86}, .lampBitmap = kOverLamp,
-            .lamp = {faceLeft + 111, 109}, .pivot = {faceLeft + 72, 119}, .innerRadius = 3,
-            .outerRadius = 68, .defaultValue = 0.0001f, .overState = 0.001f,
+    return {.bezelName = kMeterBezel,
+            .bezel = {faceLeft, 86},
+            .lampBitmap = kOverLamp,
+            .lamp = {faceLeft + 111, 109},
+            .pivot = {faceLeft + 72, 119},
+            .innerRadius = 3,
+            .outerRadius = 68,
+            .defaultValue = 0.0001f,
+            .overState = 0.001f,
             .initialValue = 0.00001f};
 }
 inline constexpr NeedleMeterSpec kLeftNeedle = needle(49);
@@ -102,28 +118,46 @@ inline constexpr NeedleMeterSpec kRightNeedle = needle(256);
 
 constexpr ControlSpec meter(const NeedleMeterSpec& spec)
 {
-    return {.kind = ControlKind::COldVuMeter, .tag = kMeterTag, .bitmap = kMeterFace,
-            .rect = {spec.bezel.x, 34, spec.bezel.x + 145, 127}, .minValue = 0.0f, .maxValue = 2.0f, .needle = &spec};
+    return {.kind = ControlKind::COldVuMeter,
+            .tag = kMeterTag,
+            .bitmap = kMeterFace,
+            .rect = {spec.bezel.x, 34, spec.bezel.x + 145, 127},
+            .minValue = 0.0f,
+            .maxValue = 2.0f,
+            .needle = &spec};
 }
 
 // A settings knob and its display; the picture behind the display is taken two rows higher.
 constexpr ControlSpec settingsKnob(int32_t tag, Box rect, float defaultValue, const char* caption)
 {
-    return {.kind = ControlKind::CAnimKnob2, .page = Page::Settings, .tag = tag,
-            .bitmap = kSettingsKnob, .rect = rect, .frames = 51, .frameHeight = 37,
-            .defaultValue = defaultValue, .caption = caption};
+    return {.kind = ControlKind::CAnimKnob2,
+            .page = Page::Settings,
+            .tag = tag,
+            .bitmap = kSettingsKnob,
+            .rect = rect,
+            .frames = 51,
+            .frameHeight = 37,
+            .defaultValue = defaultValue,
+            .caption = caption};
 }
 
 constexpr ControlSpec settingsDisplay(int32_t tag, Box rect, Formatter formatter)
 {
-    return {.kind = ControlKind::CBackDisplay, .page = Page::Settings, .tag = tag, .rect = rect,
-            .formatter = formatter, .backOffset = {rect.left, rect.top - 2}};
+    return {.kind = ControlKind::CBackDisplay,
+            .page = Page::Settings,
+            .tag = tag,
+            .rect = rect,
+            .formatter = formatter,
+            .backOffset = {rect.left, rect.top - 2}};
 }
 
 constexpr ControlSpec latencyDisplay(Box rect, Formatter formatter, DisplaySource source)
 {
-    return {.kind = ControlKind::CBackDisplay, .rect = rect, .source = source,
-            .formatter = formatter, .backOffset = {rect.left, rect.top}};
+    return {.kind = ControlKind::CBackDisplay,
+            .rect = rect,
+            .source = source,
+            .formatter = formatter,
+            .backOffset = {rect.left, rect.top}};
 }
 
 // Both pages in creation order.
@@ -134,10 +168,20 @@ inline constexpr ControlSpec kControls[] = {
     toggle(Process, kProcessToggle, {38, 303, 80, 352}, "Process"),
     toggle(StereoMono, kStereoMonoToggle, {329, 303, 369, 352}, "Stereo"),
     toggle(Link, kLinkToggle, {370, 303, 410, 352}, "Link"),
-    {.kind = ControlKind::CMyOnOffButton, .tag = MeterScale, .bitmap = kMeterScaleToggle,
-     .rect = {206, 88, 244, 135}, .frames = 2, .frameHeight = 47, .caption = "Scale"},
-    {.kind = ControlKind::CMyVerticalSwitch, .tag = Meters, .bitmap = kMeterSourceSwitch,
-     .rect = {206, 28, 247, 78}, .frames = 3, .frameHeight = 50, .positions = 3,
+    {.kind = ControlKind::CMyOnOffButton,
+     .tag = MeterScale,
+     .bitmap = kMeterScaleToggle,
+     .rect = {206, 88, 244, 135},
+     .frames = 2,
+     .frameHeight = 47,
+     .caption = "Scale"},
+    {.kind = ControlKind::CMyVerticalSwitch,
+     .tag = Meters,
+     .bitmap = kMeterSourceSwitch,
+     .rect = {206, 28, 247, 78},
+     .frames = 3,
+     .frameHeight = 50,
+     .positions = 3,
      .caption = "Meters"},
     knob(Knee, kKneeKnob, {254, 232, 316, 294}, 41, "Knee"),
     knob(Speed, kSpeedKnob, {45, 158, 107, 220}, 41, "Speed"),
@@ -148,11 +192,18 @@ inline constexpr ControlSpec kControls[] = {
     knob(ReleaseMul, kReleaseKnob, {43, 232, 105, 294}, 25, "Release"),
     meter(kLeftNeedle),
     meter(kRightNeedle),
-    {.kind = ControlKind::CCounter, .tag = kReadout, .bitmap = kReadoutGlyphs,
-     .rect = {152, 281, 207, 297}, .frameHeight = 17, .frameWidth = 9, .initialValue = 15.32f,
+    {.kind = ControlKind::CCounter,
+     .tag = kReadout,
+     .bitmap = kReadoutGlyphs,
+     .rect = {152, 281, 207, 297},
+     .frameHeight = 17,
+     .frameWidth = 9,
+     .initialValue = 15.32f,
      .initialMode = static_cast<int32_t>(ReadoutMode::Decibel)},
     {.kind = ControlKind::CMyTextEdit, .tag = kValueEntry, .rect = {152, 279, 207, 299}},
-    {.kind = ControlKind::CViewContainerSwitch, .tag = kLogoPlate, .rect = {110, 318, 278, 336},
+    {.kind = ControlKind::CViewContainerSwitch,
+     .tag = kLogoPlate,
+     .rect = {110, 318, 278, 336},
      .caption = "JRQ Pimlet"},
 
     // Settings page: each knob followed by its display.
@@ -166,21 +217,26 @@ inline constexpr ControlSpec kControls[] = {
     settingsDisplay(PpmReturn, {255, 253, 305, 265}, Formatter::Milliseconds),
     settingsKnob(OverIndicator, {61, 293, 99, 330}, 2.0f / 9.0f, "Over Indic"),
     settingsDisplay(OverIndicator, {65, 331, 95, 343}, Formatter::Integer),
-    {.kind = ControlKind::CLabel2, .page = Page::Settings, .rect = {293, 45, 329, 55},
+    {.kind = ControlKind::CLabel2,
+     .page = Page::Settings,
+     .rect = {293, 45, 329, 55},
      .text = "v2.5.0"},
-    {.kind = ControlKind::CViewContainerSwitch, .page = Page::Settings, .tag = kNamePlate,
-     .rect = {110, 36, 338, 134}, .caption = "JRQ Pimlet"},
+    {.kind = ControlKind::CViewContainerSwitch,
+     .page = Page::Settings,
+     .tag = kNamePlate,
+     .rect = {110, 36, 338, 134},
+     .caption = "JRQ Pimlet"},
 };
 
 // Typed entry: the display value offered in the format, the typed number x mapped back.
-inline constexpr EntryRule kPercentEntry{.format = "%.1f", .curve = EntryCurve::Linear,
-                                         .scale = 100.0};                 // x / 100
-inline constexpr EntryRule kReleaseEntry{.format = "%.2f", .curve = EntryCurve::Log16,
-                                         .scale = 4.0};                   // log16(4x)
-inline constexpr EntryRule kDriveEntry{.format = "%.2f", .curve = EntryCurve::Linear,
-                                       .offset = 24.0, .scale = 48.0};    // (x + 24) / 48
-inline constexpr EntryRule kGainEntry{.format = "%.1f", .curve = EntryCurve::Linear,
-                                      .offset = 12.0, .scale = 24.0};     // (x + 12) / 24
+inline constexpr EntryRule kPercentEntry{
+    .format = "%.1f", .curve = EntryCurve::Linear, .scale = 100.0}; // x / 100
+inline constexpr EntryRule kReleaseEntry{
+    .format = "%.2f", .curve = EntryCurve::Log16, .scale = 4.0}; // log16(4x)
+inline constexpr EntryRule kDriveEntry{
+    .format = "%.2f", .curve = EntryCurve::Linear, .offset = 24.0, .scale = 48.0}; // (x + 24) / 48
+inline constexpr EntryRule kGainEntry{
+    .format = "%.1f", .curve = EntryCurve::Linear, .offset = 12.0, .scale = 24.0}; // (x + 12) / 24
 
 inline constexpr TagRule kRules[] = {
     // Process and Speed change the kernel's delay, so the latency is shown again.
@@ -189,7 +245,9 @@ inline constexpr TagRule kRules[] = {
     {.tag = Link},
     {.tag = Meters},
     {.tag = MeterScale},
-    {.tag = Speed, .readout = ReadoutMode::Percent, .refreshesLatency = true,
+    {.tag = Speed,
+     .readout = ReadoutMode::Percent,
+     .refreshesLatency = true,
      .entry = kPercentEntry},
     {.tag = ReleaseMul, .readout = ReadoutMode::Plain, .entry = kReleaseEntry},
     {.tag = Drive, .readout = ReadoutMode::Decibel, .entry = kDriveEntry},
@@ -207,9 +265,13 @@ inline constexpr TagRule kRules[] = {
     {.tag = KnobMode, .follow = Follow::None, .route = Route::NotAutomatedOnly},
     // A click on either meter darkens both lamps and stores the clicked meter's level.
     {.tag = kMeterTag, .follow = Follow::None, .route = Route::MeterClick, .hoverNeutral = true},
-    {.tag = kLogoPlate, .follow = Follow::None, .action = TagAction::PageSwap,
+    {.tag = kLogoPlate,
+     .follow = Follow::None,
+     .action = TagAction::PageSwap,
      .hoverNeutral = true},
-    {.tag = kNamePlate, .follow = Follow::None, .action = TagAction::PageSwap,
+    {.tag = kNamePlate,
+     .follow = Follow::None,
+     .action = TagAction::PageSwap,
      .hoverNeutral = true},
     // Tags 62 and 63 hold no control here; they still count as nothing found when hovered.
     {.tag = 62, .follow = Follow::None, .hoverNeutral = true},
@@ -227,7 +289,8 @@ inline constexpr EditorLayout kPimletLayout{
     .bitmaps = pimlet::kBitmaps,
     .controls = pimlet::kControls,
     .rules = pimlet::kRules,
-    .presetBar = {.baseTag = pimlet::kPresetBaseTag, .top = pimlet::kPresetBarTop,
+    .presetBar = {.baseTag = pimlet::kPresetBaseTag,
+                  .top = pimlet::kPresetBarTop,
                   .entriesPerColumn = pimlet::kMenuEntriesPerColumn},
     .hostParameterCount = jrq::pimlet::kNumParams,
     .knobModeIndex = jrq::pimlet::KnobMode,

@@ -89,8 +89,7 @@ void drawGroup(cairo_t* cr, const layout::EditorLayout& layout, const Group& gro
     // The panel spans its column, from above the knobs' scales to below the displays, with
     // the group's title printed on the panel's top edge.
     const double panelTop = top - 14;
-    const Box panel{group.left, panelTop, group.right - group.left,
-                    area.bottom() + 6 - panelTop};
+    const Box panel{group.left, panelTop, group.right - group.left, area.bottom() + 6 - panelTop};
     Plate::recessed(cr, panel, palette::kPanelRecess, 4);
     drawName(cr, group.title, panel.x + 10, panel.y + 11, Align::Left, pimletTitleStyle());
 
@@ -98,9 +97,10 @@ void drawGroup(cairo_t* cr, const layout::EditorLayout& layout, const Group& gro
     const LegendStyle unit = legendStyle();
     for (const Placed& p : placed) {
         const double wellWidth = p.display.w;
-        Plate::well(cr, {std::round(p.display.centreX() - wellWidth / 2), p.display.y, wellWidth,
-                         p.display.h},
-                    palette::kDisplayWell);
+        Plate::well(
+            cr,
+            {std::round(p.display.centreX() - wellWidth / 2), p.display.y, wellWidth, p.display.h},
+            palette::kDisplayWell);
         knobWithScale(cr, p.knob, p.scale, "", name);
         drawName(cr, p.member->name, p.knob.right() + 14,
                  std::round(p.knob.centreY() + name.capHeight / 2), Align::Left, name);

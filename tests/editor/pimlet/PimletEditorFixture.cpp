@@ -80,8 +80,8 @@ PimletEditorFixture::~PimletEditorFixture()
     HostEvents::current() = nullptr;
 }
 
-intptr_t PimletEditorFixture::dispatch(int32_t opcode, int32_t index, intptr_t value,
-                                       void* pointer, float opt)
+intptr_t PimletEditorFixture::dispatch(int32_t opcode, int32_t index, intptr_t value, void* pointer,
+                                       float opt)
 {
     vst2::AEffect* aeffect = effect->getAeffect();
     return aeffect->dispatcher(aeffect, opcode, index, value, pointer, opt);

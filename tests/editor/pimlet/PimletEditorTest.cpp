@@ -7,9 +7,9 @@
 #include "PimletEditorFixture.h"
 
 #include "editor/controls/CBackDisplay.h"
-#include "editor/controls/COldVuMeter.h"
 #include "editor/controls/CCounter.h"
 #include "editor/controls/CMyTextEdit.h"
+#include "editor/controls/COldVuMeter.h"
 #include "gui/core/AEffGUIEditor.h"
 #include "gui/core/CFrame.h"
 
@@ -156,11 +156,9 @@ TEST_F(PimletEditorTest, TypedValuesGoThroughTheInverseMappingWithoutAutomation)
         {Drive, "%.2f", "30", 1.0f},     // clamped
         {Drive, "%.2f", "-40", 0.0f},    // clamped
         {ReleaseMul, "%.2f", "1", 0.5f}, // log16(4)
-        {Speed, "%.1f", "25", 0.25f},
-        {Knee, "%.1f", "80", 0.8f},
+        {Speed, "%.1f", "25", 0.25f},     {Knee, "%.1f", "80", 0.8f},
         {Output, "%.1f", "6", 0.75f}, // (6 + 12) / 24
-        {LowAdjust, "%.1f", "-12", 0.0f},
-        {HighAdjust, "%.1f", "3", 0.625f},
+        {LowAdjust, "%.1f", "-12", 0.0f}, {HighAdjust, "%.1f", "3", 0.625f},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.tag << " <- " << row.typed);
@@ -190,8 +188,10 @@ TEST_F(PimletEditorTest, CtrlClickSetsTheTableDefaultsAsThirtyTwoBitFloats)
     const struct {
         int32_t tag;
         float expected;
-    } settings[] = {{VuIntegration, 0.5f},         {VuReference, 0.5f},
-                    {PpmIntegration, 0.51999998f}, {PpmReturn, 0.72364998f},
+    } settings[] = {{VuIntegration, 0.5f},
+                    {VuReference, 0.5f},
+                    {PpmIntegration, 0.51999998f},
+                    {PpmReturn, 0.72364998f},
                     {OverIndicator, 0.22222222f}};
     for (const auto& row : settings) {
         SCOPED_TRACE(row.tag);

@@ -51,7 +51,10 @@ void clickAt(HWND editor, POINT at)
     SendMessageW(editor, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
 }
 
-uint32_t red(uint32_t pixel) { return (pixel >> 16) & 0xff; }
+uint32_t red(uint32_t pixel)
+{
+    return (pixel >> 16) & 0xff;
+}
 
 TEST(Win32PimletEditor, DriveLinkAndTheLogoPlateWorkInAWin32Window)
 {
