@@ -8,6 +8,7 @@
 #include "resources/pimlet/PimletKnobScales.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 namespace jrq::artwork {
@@ -59,15 +60,26 @@ void drawMeterBridge(const MainPage& page)
     Plate::recessed(page.cr, panel, palette::kPanelRecess, 5);
 }
 
-// A meter switch's name above it. The table leaves no room beside the switches for
-// position legends (the meter windows flank them); the switches' own pilot lamps show the
-// position.
-void drawMeterSwitch(cairo_t* cr, const ControlSpec& spec)
+// A meter switch: its name above it and the legends of its positions, top to bottom, in
+// the narrow room between the left meter's window and the switch's slot (the switch's
+// picture is clear there), beside the pilot lamp of each position.
+void drawMeterSwitch(cairo_t* cr, const ControlSpec& spec,
+                     std::initializer_list<const char*> legends)
 {
+    const Box box = boxOf(spec.rect);
+    LegendStyle legend = legendStyle();
+    legend.capHeight = 4;
+    legend.colour = palette::kLegend;
+    const int positions = static_cast<int>(legends.size());
+    int k = 0;
+    for (const char* text : legends) {
+        const double baseline = std::round(positionCentre(box, k++, positions) + 2);
+        Legend::drawText(cr, text, box.x + 4, baseline, Align::Right, legend);
+    }
     LegendStyle name = nameStyle();
     name.capHeight = 5;
     if (spec.caption)
-        nameAbove(cr, boxOf(spec.rect), spec.caption, name, 3);
+        nameAbove(cr, box, spec.caption, name, 3);
 }
 
 void drawControl(const MainPage& page, const ControlSpec& spec)
@@ -85,12 +97,12 @@ void drawControl(const MainPage& page, const ControlSpec& spec)
         break;
     case ControlKind::CMyOnOffButton:
         if (spec.tag == jrq::pimlet::MeterScale)
-            drawMeterSwitch(cr, spec);
+            drawMeterSwitch(cr, spec, {"VU", "PPM"});
         else if (spec.caption)
             nameAbove(cr, box, spec.caption, nameStyle());
         break;
     case ControlKind::CMyVerticalSwitch:
-        drawMeterSwitch(cr, spec);
+        drawMeterSwitch(cr, spec, {"IN", "GR", "OUT"});
         break;
     case ControlKind::COldVuMeter:
         FacePlates::meterWindow(cr, box);
