@@ -59,7 +59,8 @@ template <class Row, std::size_t Capacity> struct RowTable {
 constexpr RowTable<BitmapSpec, 24> bitmapsOf(const OrvalonNumbering& n)
 {
     RowTable<BitmapSpec, 24> t;
-    t.add({n.mainBackground, nullptr, kWidth, kHeight, 1, 1, "main page, latency displays, preset bar"});
+    t.add({n.mainBackground, nullptr, kWidth, kHeight, 1, 1,
+           "main page, latency displays, preset bar"});
     t.add({kSettingsBackground, nullptr, kWidth, 445, 1, 1, "settings page and its displays"});
     t.add({kMeterStrip, nullptr, 136, 7070, 101, 1, "needle meter, normal scale -20..+3"});
     t.add({kMeterStripWide, nullptr, 136, 7070, 101, 1, "needle meter, wide scale"});
@@ -90,37 +91,63 @@ constexpr RowTable<BitmapSpec, 24> bitmapsOf(const OrvalonNumbering& n)
 // Row makers: each names the fields its kind uses.
 constexpr ControlSpec toggle(int32_t tag, int32_t bitmap, Box rect, const char* caption)
 {
-    return {.kind = ControlKind::CMyOnOffButton, .tag = tag, .bitmap = bitmap, .rect = rect,
-            .frames = 2, .frameHeight = static_cast<int32_t>(rect.height()), .caption = caption};
+    return {.kind = ControlKind::CMyOnOffButton,
+            .tag = tag,
+            .bitmap = bitmap,
+            .rect = rect,
+            .frames = 2,
+            .frameHeight = static_cast<int32_t>(rect.height()),
+            .caption = caption};
 }
 
 constexpr ControlSpec knob(int32_t tag, int32_t bitmap, Box rect, float defaultValue,
                            const char* caption)
 {
-    return {.kind = ControlKind::CAnimKnob2, .tag = tag, .bitmap = bitmap, .rect = rect,
-            .frames = 101, .frameHeight = static_cast<int32_t>(rect.height()),
-            .defaultValue = defaultValue, .caption = caption};
+    return {.kind = ControlKind::CAnimKnob2,
+            .tag = tag,
+            .bitmap = bitmap,
+            .rect = rect,
+            .frames = 101,
+            .frameHeight = static_cast<int32_t>(rect.height()),
+            .defaultValue = defaultValue,
+            .caption = caption};
 }
 
 constexpr ControlSpec meter(int32_t tag, Box rect)
 {
-    return {.kind = ControlKind::CMovieMeter, .tag = tag, .bitmap = kMeterStrip, .rect = rect,
-            .frames = 101, .frameHeight = 70, .minValue = 0.0f, .maxValue = 1.44f,
+    return {.kind = ControlKind::CMovieMeter,
+            .tag = tag,
+            .bitmap = kMeterStrip,
+            .rect = rect,
+            .frames = 101,
+            .frameHeight = 70,
+            .minValue = 0.0f,
+            .maxValue = 1.44f,
             .altBitmap = kMeterStripWide};
 }
 
 constexpr ControlSpec overLamp(int32_t tag, Box rect)
 {
-    return {.kind = ControlKind::CMovieLED, .tag = tag, .bitmap = kOverLamp, .rect = rect,
-            .frames = 6, .frameHeight = 21};
+    return {.kind = ControlKind::CMovieLED,
+            .tag = tag,
+            .bitmap = kOverLamp,
+            .rect = rect,
+            .frames = 6,
+            .frameHeight = 21};
 }
 
 // A settings knob: the widget layer's own knob, or (OverIndic) the family's knob.
 constexpr ControlSpec settingsKnob(int32_t tag, Box rect, float defaultValue, const char* caption,
                                    ControlKind kind = ControlKind::CAnimKnob)
 {
-    return {.kind = kind, .page = Page::Settings, .tag = tag, .bitmap = kSettingsKnob,
-            .rect = rect, .frames = 51, .frameHeight = 30, .defaultValue = defaultValue,
+    return {.kind = kind,
+            .page = Page::Settings,
+            .tag = tag,
+            .bitmap = kSettingsKnob,
+            .rect = rect,
+            .frames = 51,
+            .frameHeight = 30,
+            .defaultValue = defaultValue,
             .caption = caption};
 }
 
@@ -128,8 +155,13 @@ constexpr ControlSpec settingsKnob(int32_t tag, Box rect, float defaultValue, co
 constexpr ControlSpec display(Page page, int32_t tag, Box rect, Formatter formatter,
                               DisplaySource source = DisplaySource::Parameter)
 {
-    return {.kind = ControlKind::CBackDisplay, .page = page, .tag = tag, .rect = rect,
-            .source = source, .formatter = formatter, .backOffset = {rect.left, rect.top}};
+    return {.kind = ControlKind::CBackDisplay,
+            .page = page,
+            .tag = tag,
+            .rect = rect,
+            .source = source,
+            .formatter = formatter,
+            .backOffset = {rect.left, rect.top}};
 }
 
 constexpr RowTable<ControlSpec, 64> controlsOf(const OrvalonNumbering& n)
@@ -151,19 +183,40 @@ constexpr RowTable<ControlSpec, 64> controlsOf(const OrvalonNumbering& n)
     if (n.hasFat)
         t.add(toggle(n.fat, kFatToggle, {248, 398, 286, 438}, "FAT"));
     t.add(toggle(kMode, kModeToggle, {290, 398, 326, 438}, "Mode"));
-    t.add({.kind = ControlKind::CMyLRUDButton, .tag = n.selector, .bitmap = kStereoSelector,
-           .rect = {326, 388, 377, 436}, .frames = 4, .frameHeight = 48, .caption = "Stereo"});
+    t.add({.kind = ControlKind::CMyLRUDButton,
+           .tag = n.selector,
+           .bitmap = kStereoSelector,
+           .rect = {326, 388, 377, 436},
+           .frames = 4,
+           .frameHeight = 48,
+           .caption = "Stereo"});
     t.add(toggle(kLink, kLinkToggle, {371, 398, 409, 438}, "Link"));
-    t.add({.kind = ControlKind::CMyOnOffButton, .tag = kMeterType, .bitmap = kMeterTypeSwitch,
-           .rect = {206, 88, 246, 138}, .frames = 2, .frameHeight = 50, .caption = "Meter Type"});
-    t.add({.kind = ControlKind::CMyVerticalSwitch, .tag = kMeters, .bitmap = kMeterSourceSwitch,
-           .rect = {206, 28, 246, 78}, .frames = 3, .frameHeight = 50, .positions = 3,
+    t.add({.kind = ControlKind::CMyOnOffButton,
+           .tag = kMeterType,
+           .bitmap = kMeterTypeSwitch,
+           .rect = {206, 88, 246, 138},
+           .frames = 2,
+           .frameHeight = 50,
+           .caption = "Meter Type"});
+    t.add({.kind = ControlKind::CMyVerticalSwitch,
+           .tag = kMeters,
+           .bitmap = kMeterSourceSwitch,
+           .rect = {206, 28, 246, 78},
+           .frames = 3,
+           .frameHeight = 50,
+           .positions = 3,
            .caption = "Meters"});
     t.add(knob(kKnee, kKnobSmall, {46, 167, 106, 217}, 0.5f, "Knee"));
     t.add(knob(kSpeed, kKnobSmall, {46, 245, 106, 295}, 0.5f, "Speed"));
-    t.add({.kind = ControlKind::CAnimKnob3, .tag = kDrive, .bitmap = kDriveKnob,
-           .rect = {122, 162, 235, 255}, .frames = 101, .frameHeight = 93, .frameWidth = 113,
-           .defaultValue = 0.5f, .caption = "Drive"});
+    t.add({.kind = ControlKind::CAnimKnob3,
+           .tag = kDrive,
+           .bitmap = kDriveKnob,
+           .rect = {122, 162, 235, 255},
+           .frames = 101,
+           .frameHeight = 93,
+           .frameWidth = 113,
+           .defaultValue = 0.5f,
+           .caption = "Drive"});
     t.add(knob(kHighFreq, kHighFreqKnob, {345, 242, 405, 298}, 0.5f, "High Freq"));
     t.add(knob(kHighAdjust, kGainKnob, {345, 167, 405, 217}, 0.5f, "High Adjust"));
     t.add(knob(kLowFreq, kLowFreqKnob, {254, 242, 314, 298}, 0.5f, "Low Freq"));
@@ -174,14 +227,21 @@ constexpr RowTable<ControlSpec, 64> controlsOf(const OrvalonNumbering& n)
     t.add(knob(kRelease, kReleaseKnob, {46, 320, 106, 376}, 0.5f, "Release"));
     t.add(meter(n.meterScale, {54, 40, 190, 110}));
     t.add(meter(n.meterScale, {261, 40, 397, 110}));
-    t.add({.kind = ControlKind::CCounter, .tag = n.readout, .bitmap = kReadoutGlyphs,
-           .rect = {152, 281, 207, 297}, .frameHeight = 17, .frameWidth = 9,
-           .initialValue = 15.32f, .initialMode = static_cast<int32_t>(ReadoutMode::Decibel)});
+    t.add({.kind = ControlKind::CCounter,
+           .tag = n.readout,
+           .bitmap = kReadoutGlyphs,
+           .rect = {152, 281, 207, 297},
+           .frameHeight = 17,
+           .frameWidth = 9,
+           .initialValue = 15.32f,
+           .initialMode = static_cast<int32_t>(ReadoutMode::Decibel)});
     t.add({.kind = ControlKind::CMyTextEdit, .tag = n.valueEntry, .rect = {151, 281, 207, 298}});
     t.add(overLamp(n.leftLamp, {160, 109, 181, 130}));
     t.add(overLamp(n.rightLamp, {367, 109, 388, 130}));
-    t.add({.kind = ControlKind::CViewContainerSwitch, .tag = n.logoPlate,
-           .rect = {78, 404, 247, 422}, .caption = n.name});
+    t.add({.kind = ControlKind::CViewContainerSwitch,
+           .tag = n.logoPlate,
+           .rect = {78, 404, 247, 422},
+           .caption = n.name});
 
     // Settings page: each knob with its value display under it.
     const struct {
@@ -194,22 +254,65 @@ constexpr RowTable<ControlSpec, 64> controlsOf(const OrvalonNumbering& n)
     } knobs[] = {
         {kLowSat, {65, 190, 95, 220}, 0.5f, {55, 221, 105, 235}, Formatter::Decibel, "Low Sat"},
         {kMidSat, {112, 190, 142, 220}, 0.5f, {102, 221, 152, 235}, Formatter::Decibel, "Mid Sat"},
-        {kHighSat, {158, 190, 188, 220}, 0.5f, {148, 221, 198, 235}, Formatter::Decibel, "High Sat"},
-        {kLowRel, {263, 190, 293, 220}, 0.5f, {253, 221, 303, 235}, Formatter::Multiplier, "Low Rel"},
-        {kMidRel, {310, 190, 340, 220}, 0.5f, {300, 221, 350, 235}, Formatter::Multiplier, "Mid Rel"},
-        {kHighRel, {356, 190, 386, 220}, 0.5f, {346, 221, 396, 235}, Formatter::Multiplier,
+        {kHighSat,
+         {158, 190, 188, 220},
+         0.5f,
+         {148, 221, 198, 235},
+         Formatter::Decibel,
+         "High Sat"},
+        {kLowRel,
+         {263, 190, 293, 220},
+         0.5f,
+         {253, 221, 303, 235},
+         Formatter::Multiplier,
+         "Low Rel"},
+        {kMidRel,
+         {310, 190, 340, 220},
+         0.5f,
+         {300, 221, 350, 235},
+         Formatter::Multiplier,
+         "Mid Rel"},
+        {kHighRel,
+         {356, 190, 386, 220},
+         0.5f,
+         {346, 221, 396, 235},
+         Formatter::Multiplier,
          "High Rel"},
-        {n.vuIntegration(), {65, 260, 95, 290}, 0.5f, {60, 291, 100, 305}, Formatter::Milliseconds,
+        {n.vuIntegration(),
+         {65, 260, 95, 290},
+         0.5f,
+         {60, 291, 100, 305},
+         Formatter::Milliseconds,
          "VU Integr"},
-        {n.vuReference(), {65, 309, 95, 339}, 0.4f, {55, 340, 105, 354}, Formatter::DecibelFS,
+        {n.vuReference(),
+         {65, 309, 95, 339},
+         0.4f,
+         {55, 340, 105, 354},
+         Formatter::DecibelFS,
          "VU Refer"},
-        {n.ppmIntegration(), {264, 260, 294, 290}, 0.5f, {254, 291, 304, 305},
-         Formatter::Milliseconds, "PPM Integr"},
-        {n.ppmReturn(), {264, 309, 294, 339}, 0.5f, {254, 340, 304, 354}, Formatter::Milliseconds,
+        {n.ppmIntegration(),
+         {264, 260, 294, 290},
+         0.5f,
+         {254, 291, 304, 305},
+         Formatter::Milliseconds,
+         "PPM Integr"},
+        {n.ppmReturn(),
+         {264, 309, 294, 339},
+         0.5f,
+         {254, 340, 304, 354},
+         Formatter::Milliseconds,
          "PPM Return"},
-        {n.overIndicator(), {65, 381, 95, 411}, 2.0f / 9.0f, {65, 412, 95, 426}, Formatter::Integer,
+        {n.overIndicator(),
+         {65, 381, 95, 411},
+         2.0f / 9.0f,
+         {65, 412, 95, 426},
+         Formatter::Integer,
          "Over Indic"},
-        {n.fineTune, {264, 381, 294, 411}, 1.0f, {264, 412, 294, 426}, Formatter::Percent,
+        {n.fineTune,
+         {264, 381, 294, 411},
+         1.0f,
+         {264, 412, 294, 426},
+         Formatter::Percent,
          "Fine Tune"},
     };
     for (const auto& k : knobs) {
@@ -218,43 +321,60 @@ constexpr RowTable<ControlSpec, 64> controlsOf(const OrvalonNumbering& n)
                            family ? ControlKind::CAnimKnob2 : ControlKind::CAnimKnob));
         t.add(display(settings, k.tag, k.display, k.formatter));
     }
-    t.add({.kind = ControlKind::CVerticalSwitch, .page = settings, .tag = n.knobMode(),
-           .bitmap = kKnobModeSwitch, .rect = {375, 389, 390, 418}, .frames = 2,
-           .frameHeight = 29, .positions = 2, .caption = "Knob Mode"});
-    t.add({.kind = ControlKind::CLabel2, .page = settings, .rect = {300, 45, 329, 55},
+    t.add({.kind = ControlKind::CVerticalSwitch,
+           .page = settings,
+           .tag = n.knobMode(),
+           .bitmap = kKnobModeSwitch,
+           .rect = {375, 389, 390, 418},
+           .frames = 2,
+           .frameHeight = 29,
+           .positions = 2,
+           .caption = "Knob Mode"});
+    t.add({.kind = ControlKind::CLabel2,
+           .page = settings,
+           .rect = {300, 45, 329, 55},
            .text = "v2.5.0"});
-    t.add({.kind = ControlKind::CViewContainerSwitch, .page = settings, .tag = n.namePlate,
-           .rect = {110, 36, 338, 134}, .caption = n.name});
+    t.add({.kind = ControlKind::CViewContainerSwitch,
+           .page = settings,
+           .tag = n.namePlate,
+           .rect = {110, 36, 338, 134},
+           .caption = n.name});
     return t;
 }
 
 // Typed entry: the text offered is the display value in the format, and the typed number x
 // goes back through the inverse of the display value's mapping (f: the fine factor).
-inline constexpr EntryRule kPercentEntry{.format = "%.1f", .curve = EntryCurve::Linear,
-                                         .scale = 100.0};                       // x / 100
-inline constexpr EntryRule kAdjustEntry{.format = "%.1f", .curve = EntryCurve::Linear,
-                                        .offset = 12.0, .scale = 24.0,
-                                        .fineExponent = 1.0};                   // (x + 12f) / 24f
-inline constexpr EntryRule kGainEntry{.format = "%.1f", .curve = EntryCurve::Linear,
-                                      .offset = 12.0, .scale = 24.0,
-                                      .fineExponent = 0.5};                     // with sqrt(f)
-inline constexpr EntryRule kDriveEntry{.format = "%.2f", .curve = EntryCurve::Linear,
-                                       .offset = 24.0, .scale = 48.0,
-                                       .fineExponent = 1.0};                    // (x + 24f) / 48f
-inline constexpr EntryRule kReleaseEntry{.format = "%.2f", .curve = EntryCurve::Log16,
-                                         .scale = 4.0};                         // log16(4x)
-inline constexpr EntryRule kHighFreqEntry{.format = "%.1f", .curve = EntryCurve::Log16,
-                                          .scale = 1.0 / 1000.0};               // log16(x / 1000)
+inline constexpr EntryRule kPercentEntry{
+    .format = "%.1f", .curve = EntryCurve::Linear, .scale = 100.0}; // x / 100
+inline constexpr EntryRule kAdjustEntry{.format = "%.1f",
+                                        .curve = EntryCurve::Linear,
+                                        .offset = 12.0,
+                                        .scale = 24.0,
+                                        .fineExponent = 1.0}; // (x + 12f) / 24f
+inline constexpr EntryRule kGainEntry{.format = "%.1f",
+                                      .curve = EntryCurve::Linear,
+                                      .offset = 12.0,
+                                      .scale = 24.0,
+                                      .fineExponent = 0.5}; // with sqrt(f)
+inline constexpr EntryRule kDriveEntry{.format = "%.2f",
+                                       .curve = EntryCurve::Linear,
+                                       .offset = 24.0,
+                                       .scale = 48.0,
+                                       .fineExponent = 1.0}; // (x + 24f) / 48f
+inline constexpr EntryRule kReleaseEntry{
+    .format = "%.2f", .curve = EntryCurve::Log16, .scale = 4.0}; // log16(4x)
+inline constexpr EntryRule kHighFreqEntry{
+    .format = "%.1f", .curve = EntryCurve::Log16, .scale = 1.0 / 1000.0}; // log16(x / 1000)
 // LowFreq shows the doubled crossover frequency, 25..400.
-inline constexpr EntryRule kLowFreqEntry{.format = "%.1f", .curve = EntryCurve::Log16,
-                                         .scale = 1.0 / 25.0};                  // log16(x / 25)
+inline constexpr EntryRule kLowFreqEntry{
+    .format = "%.1f", .curve = EntryCurve::Log16, .scale = 1.0 / 25.0}; // log16(x / 25)
 
 constexpr RowTable<TagRule, 48> rulesOf(const OrvalonNumbering& n)
 {
     using namespace orvalon;
     using enum ReadoutMode;
     RowTable<TagRule, 48> t;
-    // Switches: Process and Mode change the kernel's delay, so the latency is shown again.
+    // Switches; after Process, Mode (and Speed) the latency displays are read again.
     t.add({.tag = kProcess, .refreshesLatency = true});
     t.add({.tag = kMode, .refreshesLatency = true});
     for (int32_t tag : Tags{kLink, kMeters, kMeterType, n.longRelease, n.autoRelease, n.brickwall})
@@ -283,22 +403,34 @@ constexpr RowTable<TagRule, 48> rulesOf(const OrvalonNumbering& n)
         t.add({.tag = tag});
     t.add({.tag = n.fineTune, .route = Route::NotAutomated});
     for (int32_t tag : Tags{n.vuIntegration(), n.vuReference(), n.ppmIntegration(), n.ppmReturn(),
-                        n.overIndicator()})
+                            n.overIndicator()})
         t.add({.tag = tag, .route = Route::NotAutomated});
-    t.add({.tag = n.knobMode(), .follow = Follow::Argument, .action = TagAction::KnobMode,
+    t.add({.tag = n.knobMode(),
+           .follow = Follow::Argument,
+           .action = TagAction::KnobMode,
            .route = Route::NotAutomated});
     t.add({.tag = n.reserved, .follow = Follow::None, .route = Route::NotAutomated});
     // A click on a meter changes the scale parameter, whose report switches both meters.
-    t.add({.tag = n.meterScale, .follow = Follow::None, .action = TagAction::MeterScale,
-           .route = Route::NotAutomated, .hoverNeutral = true});
-    // Editor-only tags.
-    t.add({.tag = n.logoPlate, .follow = Follow::None, .action = TagAction::PageSwap,
+    t.add({.tag = n.meterScale,
+           .follow = Follow::None,
+           .action = TagAction::MeterScale,
+           .route = Route::NotAutomated,
            .hoverNeutral = true});
-    t.add({.tag = n.namePlate, .follow = Follow::None, .action = TagAction::PageSwap,
+    // Editor-only tags.
+    t.add({.tag = n.logoPlate,
+           .follow = Follow::None,
+           .action = TagAction::PageSwap,
+           .hoverNeutral = true});
+    t.add({.tag = n.namePlate,
+           .follow = Follow::None,
+           .action = TagAction::PageSwap,
            .hoverNeutral = true});
     for (int32_t tag : Tags{n.leftLamp, n.rightLamp})
-        t.add({.tag = tag, .follow = Follow::None, .action = TagAction::ResetOverLamps,
-               .route = Route::OverLamps, .hoverNeutral = true});
+        t.add({.tag = tag,
+               .follow = Follow::None,
+               .action = TagAction::ResetOverLamps,
+               .route = Route::OverLamps,
+               .hoverNeutral = true});
     t.add({.tag = n.latencyArea, .follow = Follow::None, .route = Route::LatencyArea});
     return t;
 }

@@ -20,7 +20,7 @@ struct OrvalonNumbering {
     bool hasFat;
 
     // Host parameters whose index differs between the versions.
-    int32_t reserved;  // no control
+    int32_t reserved; // no control
     int32_t fineTune;
     int32_t meterScale;
     int32_t fat;

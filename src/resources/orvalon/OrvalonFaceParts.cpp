@@ -58,13 +58,12 @@ Box unionOf(std::initializer_list<Box> boxes)
 void recessedPanel(cairo_t* cr, const Box& panel, Rgb floor, double radius)
 {
     Plate::recessed(cr, panel, floor, radius);
-    const Box box{std::round(panel.x), std::round(panel.y), std::round(panel.right()) - std::round(panel.x),
+    const Box box{std::round(panel.x), std::round(panel.y),
+                  std::round(panel.right()) - std::round(panel.x),
                   std::round(panel.bottom()) - std::round(panel.y)};
     cairo_save(cr);
     cairo_set_line_width(cr, 1);
-    const auto lip = [&] {
-        shapes::roundedBox(cr, box.inset(0.5), radius - 0.5);
-    };
+    const auto lip = [&] { shapes::roundedBox(cr, box.inset(0.5), radius - 0.5); };
     // The two halves either side of the line from the top-right to the bottom-left corner.
     const auto half = [&](bool upperLeft) {
         cairo_new_path(cr);
@@ -126,8 +125,8 @@ bool isAcronym(std::string_view text)
 
 } // namespace
 
-void knobWithScale(cairo_t* cr, const Box& knob, const KnobScaleStyle& scale,
-                   std::string_view name, const LegendStyle& style)
+void knobWithScale(cairo_t* cr, const Box& knob, const KnobScaleStyle& scale, std::string_view name,
+                   const LegendStyle& style)
 {
     KnobScaleStyle ticks = scale;
     ticks.minLabel = ticks.maxLabel = nullptr;
@@ -148,8 +147,8 @@ void drawName(cairo_t* cr, std::string_view name, double x, double baseline, Ali
         words.push_back(name.substr(start, end - start));
         start = end + 1;
     }
-    const double space = Legend::smallCapsWidth(cr, "A A", style) -
-                         2 * Legend::smallCapsWidth(cr, "A", style);
+    const double space =
+        Legend::smallCapsWidth(cr, "A A", style) - 2 * Legend::smallCapsWidth(cr, "A", style);
     std::vector<double> widths;
     double total = space * static_cast<double>(words.size() - 1);
     for (std::string_view word : words) {

@@ -32,8 +32,8 @@ void recessedPanel(cairo_t* cr, const Box& panel, Rgb floor, double radius);
 
 // The scale around a knob's rectangle with its end values, and the knob's name centred
 // above the scale.
-void knobWithScale(cairo_t* cr, const Box& knob, const KnobScaleStyle& scale,
-                   std::string_view name, const LegendStyle& style);
+void knobWithScale(cairo_t* cr, const Box& knob, const KnobScaleStyle& scale, std::string_view name,
+                   const LegendStyle& style);
 // The highest pixel row the scale of a knob reaches.
 double scaleTop(const Box& knob, const KnobScaleStyle& scale);
 

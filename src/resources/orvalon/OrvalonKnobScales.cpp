@@ -31,24 +31,32 @@ std::optional<KnobScaleStyle> OrvalonKnobScales::forTag(int32_t tag,
     switch (tag) {
     // Gains are symmetric around 0 dB; frequencies and the release factor double per tick
     // pair (half-octave ticks); percentages tick every 10 %.
-    case kDrive: return scale(13, "-24", "+24", true);
+    case kDrive:
+        return scale(13, "-24", "+24", true);
     case kKnee:
     case kSpeed:
-    case kMix: return scale(11, "0", "100");
-    case kRelease: return scale(9, ".25", "4", true);
+    case kMix:
+        return scale(11, "0", "100");
+    case kRelease:
+        return scale(9, ".25", "4", true);
     case kHighAdjust:
     case kLowAdjust:
     case kCeiling:
-    case kOutput: return scale(9, "-12", "+12", true);
-    case kHighFreq: return scale(9, "1k", "16k");
-    case kLowFreq: return scale(9, "25", "400");
+    case kOutput:
+        return scale(9, "-12", "+12", true);
+    case kHighFreq:
+        return scale(9, "1k", "16k");
+    case kLowFreq:
+        return scale(9, "25", "400");
     case kLowSat:
     case kMidSat:
     case kHighSat:
     case kLowRel:
     case kMidRel:
-    case kHighRel: return ticksOnly(9, true);
-    default: break;
+    case kHighRel:
+        return ticksOnly(9, true);
+    default:
+        break;
     }
     if (tag == n.vuIntegration() || tag == n.ppmReturn())
         return ticksOnly(5); // decades

@@ -94,7 +94,8 @@ void drawLampBezel(cairo_t* cr, const Box& lamp)
 }
 
 // The meter switches: the name above, the position legends right of the pilot lamps.
-void drawMeterSwitch(cairo_t* cr, const ControlSpec& spec, std::initializer_list<const char*> legends)
+void drawMeterSwitch(cairo_t* cr, const ControlSpec& spec,
+                     std::initializer_list<const char*> legends)
 {
     const Box box = boxOf(spec.rect);
     const int positions = static_cast<int>(legends.size());

@@ -59,14 +59,22 @@ std::vector<Group> groupsOf(const layout::OrvalonNumbering& n)
 {
     using namespace layout::orvalon;
     return {
-        {"BAND SATURATION", Names::Above,
-         {{kLowSat, "Low"}, {kMidSat, "Mid"}, {kHighSat, "High"}}, kLeftColumn},
-        {"BAND RELEASE", Names::Above,
-         {{kLowRel, "Low"}, {kMidRel, "Mid"}, {kHighRel, "High"}}, kRightColumn},
-        {nullptr, Names::Right,
-         {{n.vuIntegration(), "VU Integration"}, {n.vuReference(), "VU Reference"}}, kLeftColumn},
-        {nullptr, Names::Right,
-         {{n.ppmIntegration(), "PPM Integration"}, {n.ppmReturn(), "PPM Return"}}, kRightColumn},
+        {"BAND SATURATION",
+         Names::Above,
+         {{kLowSat, "Low"}, {kMidSat, "Mid"}, {kHighSat, "High"}},
+         kLeftColumn},
+        {"BAND RELEASE",
+         Names::Above,
+         {{kLowRel, "Low"}, {kMidRel, "Mid"}, {kHighRel, "High"}},
+         kRightColumn},
+        {nullptr,
+         Names::Right,
+         {{n.vuIntegration(), "VU Integration"}, {n.vuReference(), "VU Reference"}},
+         kLeftColumn},
+        {nullptr,
+         Names::Right,
+         {{n.ppmIntegration(), "PPM Integration"}, {n.ppmReturn(), "PPM Return"}},
+         kRightColumn},
         {nullptr, Names::Right, {{n.overIndicator(), "Over Indicator", "SAMPLES"}}, kLeftColumn},
         {nullptr, Names::Right, {{n.fineTune, "Fine Tune"}}, kRightColumn},
     };
@@ -111,11 +119,12 @@ void drawGroup(cairo_t* cr, const layout::EditorLayout& layout, const layout::Or
     for (const Placed& p : placed) {
         // In a row the displays overlap: each well is as wide as the longest value, so
         // neighbouring wells stay apart. A display on its own gets its whole rectangle.
-        const double wellWidth = group.names == Names::Above ? std::min(p.display.w, 40.0)
-                                                              : p.display.w;
-        Plate::well(cr, {std::round(p.display.centreX() - wellWidth / 2), p.display.y, wellWidth,
-                         p.display.h},
-                    palette::kDisplayWell);
+        const double wellWidth =
+            group.names == Names::Above ? std::min(p.display.w, 40.0) : p.display.w;
+        Plate::well(
+            cr,
+            {std::round(p.display.centreX() - wellWidth / 2), p.display.y, wellWidth, p.display.h},
+            palette::kDisplayWell);
         if (group.names == Names::Above)
             knobWithScale(cr, p.knob, p.scale, p.member->name, name);
         else {

@@ -53,8 +53,8 @@ struct FollowRow {
     const char* role;
     std::function<int32_t(const OrvalonNumbering&)> index;
     std::function<int32_t(const OrvalonNumbering&)> control; // the tag of the control
-    int32_t readoutMode;                                      // -1: the read-out stays
-    bool display = false;                                     // a settings value display too
+    int32_t readoutMode;                                     // -1: the read-out stays
+    bool display = false;                                    // a settings value display too
     int32_t readoutIndex = -1; // the index the read-out shows, if not the row's own
 };
 
@@ -89,8 +89,8 @@ const FollowRow kFollowRows[] = {
      [](auto& n) { return n.vuIntegration(); }, -1, true},
     {"VU Refer", [](auto& n) { return n.vuReference(); }, [](auto& n) { return n.vuReference(); },
      -1, true},
-    {"PPM Return", [](auto& n) { return n.ppmReturn(); }, [](auto& n) { return n.ppmReturn(); },
-     -1, true},
+    {"PPM Return", [](auto& n) { return n.ppmReturn(); }, [](auto& n) { return n.ppmReturn(); }, -1,
+     true},
     {"OverIndic", [](auto& n) { return n.overIndicator(); },
      [](auto& n) { return n.overIndicator(); }, -1, true},
 };
@@ -179,14 +179,13 @@ TEST_P(OrvalonEditorTest, TypedValuesGoThroughTheInverseMapping)
         const char* typed;
         float expected;
     } rows[] = {
-        {kDrive, "6", 0.625f},   // (24 + 6) / 48
-        {kDrive, "100", 1.0f},   // clamped
-        {kDrive, "-100", 0.0f},  // clamped
-        {kHighFreq, "4000", 0.5f}, // 1000 * 16^0.5
-        {kLowFreq, "100", 0.5f},   // the doubled frequency: 25 * 16^0.5
-        {kMix, "25", 0.25f},
-        {kRelease, "1", 0.5f},     // 0.25 * 16^0.5
-        {kOutput, "6", 0.75f},     // (6 + 12) / 24
+        {kDrive, "6", 0.625f},                            // (24 + 6) / 48
+        {kDrive, "100", 1.0f},                            // clamped
+        {kDrive, "-100", 0.0f},                           // clamped
+        {kHighFreq, "4000", 0.5f},                        // 1000 * 16^0.5
+        {kLowFreq, "100", 0.5f},                          // the doubled frequency: 25 * 16^0.5
+        {kMix, "25", 0.25f},       {kRelease, "1", 0.5f}, // 0.25 * 16^0.5
+        {kOutput, "6", 0.75f},                            // (6 + 12) / 24
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.tag << " <- " << row.typed);

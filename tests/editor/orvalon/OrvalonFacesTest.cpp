@@ -93,9 +93,9 @@ TEST_P(OrvalonFaces, EveryKnobHasTicksAtBothEndsAndItsNameAboveOnTheMainPage)
         EXPECT_LT(tickLuminance(page, knob, 180), 0.3);
         if (knob.page == layout::Page::Main) {
             const double centre = (knob.rect.left + knob.rect.right) / 2;
-            EXPECT_GT(lightPixels(page, centre - 12, knob.rect.top - 22, centre + 12,
-                                  knob.rect.top - 4),
-                      10)
+            EXPECT_GT(
+                lightPixels(page, centre - 12, knob.rect.top - 22, centre + 12, knob.rect.top - 4),
+                10)
                 << "no name above";
         }
     }

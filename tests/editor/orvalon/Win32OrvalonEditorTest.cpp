@@ -126,7 +126,8 @@ TEST_P(Win32OrvalonEditor, DriveASwitchAndTheLogoPlateWorkFromTheDllsOwnPictures
     plugin->closeEditor();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothVersions, Win32OrvalonEditor, ::testing::Values(&kOrvalon2, &kOrvalon1),
+INSTANTIATE_TEST_SUITE_P(BothVersions, Win32OrvalonEditor,
+                         ::testing::Values(&kOrvalon2, &kOrvalon1),
                          [](const auto& module) { return std::string(module.param->name); });
 
 } // namespace

@@ -63,7 +63,10 @@ protected:
         ADD_FAILURE() << "no control " << tag;
         return {0, 0};
     }
-    std::string shot(const char* page) const { return std::string(GetParam()->name) + "-x11-" + page; }
+    std::string shot(const char* page) const
+    {
+        return std::string(GetParam()->name) + "-x11-" + page;
+    }
 
     SettingsSandbox sandbox;
     X11Host host{kWidth, kHeight};
