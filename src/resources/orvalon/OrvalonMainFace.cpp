@@ -1,8 +1,8 @@
 #include "resources/orvalon/OrvalonMainFace.h"
 
 #include "editor/orvalon/OrvalonLayoutTable.h"
+#include "resources/FacePlates.h"
 #include "resources/PageBackground.h"
-#include "resources/Plate.h"
 #include "resources/orvalon/OrvalonFaceParts.h"
 #include "resources/orvalon/OrvalonKnobScales.h"
 
@@ -60,7 +60,9 @@ void drawMeterBridge(const MainPage& page)
     recessedPanel(page.cr, panel, palette::kPanelRecess, 5);
 }
 
-// A meter's window: a black frame with a lit lower lip, the face itself is the strip.
+// A meter's window: a black frame with a lit lower lip, the face itself is the strip. Two
+// pixels wide (the shared plate's is three), so the legends of the switches between the
+// meters stand clear of it.
 void drawMeterWindow(cairo_t* cr, const Box& face)
 {
     const Box frame = face.inset(-2);
@@ -111,56 +113,6 @@ void drawMeterSwitch(cairo_t* cr, const ControlSpec& spec,
         nameAbove(cr, box, spec.caption, name, 3);
 }
 
-void drawReadoutGlass(cairo_t* cr, const Box& readout)
-{
-    recessedPanel(cr, readout.inset(-5), palette::kPanelRecess, 3);
-    Plate::well(cr, readout.inset(-2), palette::kGlass);
-}
-
-// The light plate under both latency displays (their text is dark), named to its left.
-void drawLatencyPlate(cairo_t* cr, const Box& displays)
-{
-    const Box plate = displays.inset(-2);
-    cairo_save(cr);
-    shapes::roundedBox(cr, plate, 1.5);
-    shapes::setLitGradient(cr, plate, scaled(palette::kLightPlate, 1.04),
-                           scaled(palette::kLightPlate, 0.92));
-    cairo_fill(cr);
-    shapes::bevel(cr, plate.inset(-1), rgb8(12, 12, 14), rgb8(120, 124, 130), 0.9);
-    // A hairline between the two values.
-    cairo_restore(cr);
-    LegendStyle name = nameStyle();
-    name.capHeight = 5;
-    Legend::drawSmallCaps(cr, "Latency", plate.x - 5, std::round(plate.centreY() + 2.5),
-                          Align::Right, name);
-}
-
-// The logo plate: a raised black plate with the maker in the accent colour and the
-// product's name in light metal.
-void drawLogoPlate(cairo_t* cr, const Box& area, const char* productName)
-{
-    Plate::raised(cr, area, rgb8(24, 25, 28), 2);
-    std::string_view name = productName;
-    std::string_view maker = name.substr(0, name.find(' '));
-    std::string_view product = name.substr(maker.size() + (maker.size() < name.size() ? 1 : 0));
-    LegendStyle makerStyle = nameStyle();
-    makerStyle.capHeight = 9;
-    makerStyle.letterSpacing = 1;
-    makerStyle.colour = palette::kAccentOrvalon;
-    LegendStyle productStyle = makerStyle;
-    productStyle.bold = false;
-    productStyle.letterSpacing = 2;
-    productStyle.colour = palette::kAluminiumLight;
-    const double makerWidth = Legend::smallCapsWidth(cr, maker, makerStyle);
-    const double productWidth = Legend::smallCapsWidth(cr, product, productStyle);
-    const double gap = 7;
-    const double left = std::round(area.centreX() - (makerWidth + gap + productWidth) / 2);
-    const double baseline = std::round(area.centreY() + makerStyle.capHeight / 2);
-    Legend::drawText(cr, maker, left, baseline, Align::Left, makerStyle);
-    Legend::drawSmallCaps(cr, product, left + makerWidth + gap, baseline, Align::Left,
-                          productStyle);
-}
-
 void drawControl(const MainPage& page, const ControlSpec& spec)
 {
     cairo_t* cr = page.cr;
@@ -192,10 +144,10 @@ void drawControl(const MainPage& page, const ControlSpec& spec)
         drawLampBezel(cr, box);
         break;
     case ControlKind::CCounter:
-        drawReadoutGlass(cr, box);
+        FacePlates::readoutGlass(cr, box);
         break;
     case ControlKind::CViewContainerSwitch:
-        drawLogoPlate(cr, box, spec.caption ? spec.caption : "");
+        FacePlates::logoPlate(cr, box, spec.caption ? spec.caption : "", palette::kAccentOrvalon);
         break;
     default:
         break;
@@ -216,7 +168,7 @@ void OrvalonMainFace::draw(Canvas& canvas, const layout::EditorLayout& layout,
     for (const ControlSpec* spec : page.all(ControlKind::CBackDisplay))
         latency.push_back(boxOf(spec->rect));
     if (latency.size() == 2)
-        drawLatencyPlate(page.cr, unionOf({latency[0], latency[1]}));
+        FacePlates::latencyPlate(page.cr, unionOf({latency[0], latency[1]}));
     for (const ControlSpec& spec : layout.controls)
         if (spec.page == layout::Page::Main)
             drawControl(page, spec);

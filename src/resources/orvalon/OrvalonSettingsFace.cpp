@@ -1,6 +1,7 @@
 #include "resources/orvalon/OrvalonSettingsFace.h"
 
 #include "editor/orvalon/OrvalonLayoutTable.h"
+#include "resources/FacePlates.h"
 #include "resources/PageBackground.h"
 #include "resources/Plate.h"
 #include "resources/orvalon/OrvalonFaceParts.h"
@@ -153,48 +154,6 @@ void drawKnobMode(cairo_t* cr, const ControlSpec& spec)
         nameAbove(cr, box, spec.caption, nameStyle(), 5);
 }
 
-// The name plate: the product's name, what the page is, and how to leave it.
-void drawNamePlate(cairo_t* cr, const Box& area, std::string_view product)
-{
-    Plate::raised(cr, area, rgb8(24, 25, 28), 3);
-    std::string_view maker = product.substr(0, product.find(' '));
-    std::string_view model = product.substr(std::min(product.size(), maker.size() + 1));
-    LegendStyle makerStyle = nameStyle();
-    makerStyle.capHeight = 13;
-    makerStyle.colour = palette::kAccentOrvalon;
-    LegendStyle modelStyle = makerStyle;
-    modelStyle.bold = false;
-    modelStyle.letterSpacing = 3;
-    modelStyle.colour = palette::kAluminiumLight;
-    const double gap = 10;
-    const double makerWidth = Legend::smallCapsWidth(cr, maker, makerStyle);
-    const double width = makerWidth + gap + Legend::smallCapsWidth(cr, model, modelStyle);
-    const double left = std::round(area.centreX() - width / 2);
-    const double baseline = std::round(area.y + area.h * 0.48);
-    Legend::drawText(cr, maker, left, baseline, Align::Left, makerStyle);
-    Legend::drawSmallCaps(cr, model, left + makerWidth + gap, baseline, Align::Left, modelStyle);
-    LegendStyle page = titleStyle();
-    page.capHeight = 6;
-    page.letterSpacing = 4;
-    Legend::drawText(cr, "SETTINGS", area.centreX(), baseline + 20, Align::Centre, page);
-    LegendStyle hint = legendStyle();
-    Legend::drawSmallCaps(cr, "Click the plate to return", area.centreX(), area.bottom() - 9,
-                          Align::Centre, hint);
-}
-
-// The light plate under the version label (the label prints black).
-void drawVersionPlate(cairo_t* cr, const Box& label)
-{
-    const Box plate{label.x - 3, label.y - 2, label.w + 6, label.h + 4};
-    cairo_save(cr);
-    shapes::roundedBox(cr, plate, 1.5);
-    shapes::setLitGradient(cr, plate, scaled(palette::kLightPlate, 1.05),
-                           scaled(palette::kLightPlate, 0.92));
-    cairo_fill(cr);
-    shapes::bevel(cr, plate.inset(-1), rgb8(8, 8, 10), rgb8(90, 92, 96), 0.9);
-    cairo_restore(cr);
-}
-
 } // namespace
 
 void OrvalonSettingsFace::draw(Canvas& canvas, const layout::EditorLayout& layout,
@@ -207,7 +166,8 @@ void OrvalonSettingsFace::draw(Canvas& canvas, const layout::EditorLayout& layou
         if (spec.page != layout::Page::Settings)
             continue;
         if (spec.kind == ControlKind::CViewContainerSwitch)
-            drawNamePlate(cr, boxOf(spec.rect), spec.caption ? spec.caption : "");
+            FacePlates::namePlate(cr, boxOf(spec.rect), spec.caption ? spec.caption : "",
+                                  palette::kAccentOrvalon);
     }
     for (const Group& group : groupsOf(numbering))
         drawGroup(cr, layout, numbering, group);
@@ -215,7 +175,7 @@ void OrvalonSettingsFace::draw(Canvas& canvas, const layout::EditorLayout& layou
         if (spec.page != layout::Page::Settings)
             continue;
         if (spec.kind == ControlKind::CLabel2)
-            drawVersionPlate(cr, boxOf(spec.rect));
+            FacePlates::versionPlate(cr, boxOf(spec.rect));
         else if (spec.kind == ControlKind::CVerticalSwitch)
             drawKnobMode(cr, spec);
     }
