@@ -23,6 +23,7 @@ namespace jrq::testing {
 namespace {
 
 using namespace jrq::pimlet;
+using layout::NeedleMeterSpec;
 using layout::Page;
 namespace tags = layout::pimlet;
 
@@ -263,6 +264,16 @@ TEST_F(PimletEditorTest, LampsLightOnAnOverHoldAndGoOffWhenAMeterIsClicked)
     EXPECT_EQ(meter(0)->getLampFrame(), COldVuMeter::kLampHeld);
     EXPECT_EQ(meter(1)->getLampFrame(), COldVuMeter::kLampLit);
     screenshot("Pimlet-lamps");
+    // What the window shows at each lamp's lens (drawn in the rows the meter does not clip):
+    // lit brighter than held, held redder than off.
+    const auto redAtLampCentre = [](const NeedleMeterSpec& needle) {
+        const uint32_t rgb = ImageWindow::last->pixel(static_cast<int>(needle.lamp.x) + 10,
+                                                      static_cast<int>(needle.lamp.y) + 9);
+        return static_cast<int>((rgb >> 16) & 0xff);
+    };
+    const int held = redAtLampCentre(tags::kLeftNeedle);
+    const int lit = redAtLampCentre(tags::kRightNeedle);
+    EXPECT_GT(lit, held + 40);
 
     // A click on a meter: both lamps off, the clicked meter's level stored as parameter 17.
     host.events.clear();
@@ -272,6 +283,8 @@ TEST_F(PimletEditorTest, LampsLightOnAnOverHoldAndGoOffWhenAMeterIsClicked)
     EXPECT_FLOAT_EQ(parameter(Reserved17), 0.8f);
     click(tags::kRightNeedle.bezel.x + 70, 60);
     EXPECT_FLOAT_EQ(parameter(Reserved17), 0.3f);
+    screenshot("Pimlet-lamps-off");
+    EXPECT_GT(held, redAtLampCentre(tags::kLeftNeedle) + 40);
     EXPECT_TRUE(host.automations().empty());
 }
 
