@@ -27,7 +27,8 @@ cmake --build build-asan -j "$jobs"
 step "Linux build of the concurrency tests with ThreadSanitizer"
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJRQ_TSAN=ON \
   -DJRQ_BUILD_BENCHMARKS=OFF -DJRQ_TEST_PREFIX=tsan. >/dev/null
-cmake --build build-tsan -j "$jobs" --target orvalon_concurrency_tests pimlet_concurrency_tests
+cmake --build build-tsan -j "$jobs" --target orvalon_concurrency_tests pimlet_concurrency_tests \
+  editor_concurrency_tests
 
 step "Linux build with clang: the engines' tests and the chunk fuzzers, sanitized"
 cmake -S . -B build-clang-ubsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -4,6 +4,7 @@
 #include "engines/orvalon/OrvalonMapping.h"
 #include "presets/MeterPreferences.h"
 #include "presets/NormalisedValue.h"
+#include "shell/AEffEditor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,13 +24,16 @@ PresetSystemDescription presetSystemOf(const OrvalonVersion& version)
 
 } // namespace
 
-Orvalon::Orvalon(vst2::HostCallback host, const OrvalonVersion& description)
+Orvalon::Orvalon(vst2::HostCallback host, const OrvalonVersion& description,
+                 EditorFactory editorFactory)
     : CPresetSystemEffect(host, presetSystemOf(description)), version(description),
       table(description), processor(std::make_unique<OrvalonProcessor>(description))
 {
     applyMeterPreferences();
     setUpStereoDescriptor(latencySamples());
     askHostForLatencyAndBlockSize();
+    if (editorFactory)
+        editorFactory(*this);
     // Every instance starts without rate doubling until a program asks for it.
     values.store(P::Fat, 0.0f);
     values.markChanged(OrvalonParameterValues::kEverything);
@@ -40,6 +44,10 @@ Orvalon::Orvalon(vst2::HostCallback host, const OrvalonVersion& description)
 
 Orvalon::~Orvalon()
 {
+    // The editor reads this level's parts while its window is open; it is deleted later,
+    // by the effect's base.
+    if (editor)
+        editor->close();
     const float preferences[MeterPreferences::kCount] = {
         values.get(P::VuIntegration), values.get(P::VuReference),   values.get(P::PpmIntegration),
         values.get(P::PpmReturn),     values.get(P::OverIndicator), values.get(P::KnobMode)};
@@ -197,11 +205,15 @@ void Orvalon::resetSignalPath()
 void Orvalon::suspend()
 {
     resetSignalPath();
+    if (editor)
+        editor->resetMeterDisplays();
 }
 
 void Orvalon::resume()
 {
     resetSignalPath();
+    if (editor)
+        editor->refreshLatencyDisplays();
 }
 
 void Orvalon::setSampleRate(float rate)

@@ -6,6 +6,7 @@
 #include "engines/pimlet/PimletParameterTable.h"
 #include "presets/MeterPreferences.h"
 #include "presets/NormalisedValue.h"
+#include "shell/AEffEditor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,19 +28,25 @@ const PresetSystemDescription kPresetSystem = {
 
 } // namespace
 
-Pimlet::Pimlet(vst2::HostCallback host)
+Pimlet::Pimlet(vst2::HostCallback host, EditorFactory editorFactory)
     : CPresetSystemEffect(host, kPresetSystem), processor(std::make_unique<PimletProcessor>())
 {
     applyMeterPreferences();
     setUpStereoDescriptor(latencySamples());
     askHostForLatencyAndBlockSize();
-    // The editor object will be created here; until then the has-editor flag stays clear.
+    // A module without an editor leaves the has-editor flag clear.
+    if (editorFactory)
+        editorFactory(*this);
     loadDefaultsAndFirstProgram();
     suspend();
 }
 
 Pimlet::~Pimlet()
 {
+    // The editor reads this level's parts while its window is open; it is deleted later,
+    // by the effect's base.
+    if (editor)
+        editor->close();
     // Pimlet offers no knob-mode setting of its own, so the stored choice is left alone.
     const float preferences[MeterPreferences::kCount] = {
         values.get(VuIntegration), values.get(VuReference),   values.get(PpmIntegration),
@@ -136,17 +143,20 @@ void Pimlet::setMeteringActive(bool active)
 void Pimlet::suspend()
 {
     restart();
+    if (editor)
+        editor->resetMeterDisplays();
 }
 
 void Pimlet::resume()
 {
     restart();
+    if (editor)
+        editor->refreshLatencyDisplays();
 }
 
 void Pimlet::restart()
 {
     processor->reset(values, sampleRate);
-    // The editor's meter displays will be reset here.
     kernelRate.store(processor->sampleRate(), std::memory_order_relaxed);
     setInitialDelay(static_cast<int32_t>(latencySamples()));
 }
