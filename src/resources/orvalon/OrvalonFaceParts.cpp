@@ -2,7 +2,6 @@
 
 #include "resources/KnobCap.h"
 #include "resources/Palette.h"
-#include "resources/Plate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -53,40 +52,6 @@ Box unionOf(std::initializer_list<Box> boxes)
         bottom = std::max(bottom, box.bottom());
     }
     return {left, top, right - left, bottom - top};
-}
-
-void recessedPanel(cairo_t* cr, const Box& panel, Rgb floor, double radius)
-{
-    Plate::recessed(cr, panel, floor, radius);
-    const Box box{std::round(panel.x), std::round(panel.y),
-                  std::round(panel.right()) - std::round(panel.x),
-                  std::round(panel.bottom()) - std::round(panel.y)};
-    cairo_save(cr);
-    cairo_set_line_width(cr, 1);
-    const auto lip = [&] { shapes::roundedBox(cr, box.inset(0.5), radius - 0.5); };
-    // The two halves either side of the line from the top-right to the bottom-left corner.
-    const auto half = [&](bool upperLeft) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, box.right(), box.y);
-        cairo_line_to(cr, box.x, box.bottom());
-        cairo_line_to(cr, upperLeft ? box.x : box.right(), upperLeft ? box.y : box.bottom());
-        cairo_close_path(cr);
-        cairo_clip(cr);
-    };
-    lip();
-    shapes::setColour(cr, floor);
-    cairo_stroke(cr);
-    cairo_save(cr);
-    half(true);
-    lip();
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.5);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-    half(false);
-    lip();
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
-    cairo_stroke(cr);
-    cairo_restore(cr);
 }
 
 double scaleTop(const Box& knob, const KnobScaleStyle& scale)

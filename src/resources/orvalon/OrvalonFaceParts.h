@@ -24,12 +24,6 @@ LegendStyle legendStyle();
 Box boxOf(const layout::Box& rect);
 Box unionOf(std::initializer_list<Box> boxes);
 
-// A recessed panel whose lip is shaded by the light from the top left along its whole
-// length: dark along the top and left edges, lit along the bottom and right, turning at the
-// top-right and bottom-left corners (so a wide panel shows no change of shade half way
-// along its top edge).
-void recessedPanel(cairo_t* cr, const Box& panel, Rgb floor, double radius);
-
 // The scale around a knob's rectangle with its end values, and the knob's name centred
 // above the scale.
 void knobWithScale(cairo_t* cr, const Box& knob, const KnobScaleStyle& scale, std::string_view name,

@@ -3,6 +3,7 @@
 #include "editor/orvalon/OrvalonLayoutTable.h"
 #include "resources/FacePlates.h"
 #include "resources/PageBackground.h"
+#include "resources/Plate.h"
 #include "resources/orvalon/OrvalonFaceParts.h"
 #include "resources/orvalon/OrvalonKnobScales.h"
 
@@ -57,7 +58,7 @@ void drawMeterBridge(const MainPage& page)
         bridge = unionOf({bridge, part});
     // Room above the switches for their name, and around the windows for the panel's lip.
     const Box panel{bridge.x - 10, bridge.y - 14, bridge.w + 20, bridge.h + 20};
-    recessedPanel(page.cr, panel, palette::kPanelRecess, 5);
+    Plate::recessed(page.cr, panel, palette::kPanelRecess, 5);
 }
 
 // A meter's window: a black frame with a lit lower lip, the face itself is the strip. Two

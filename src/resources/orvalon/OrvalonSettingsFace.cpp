@@ -111,7 +111,7 @@ void drawGroup(cairo_t* cr, const layout::EditorLayout& layout, const layout::Or
     const double panelTop = group.names == Names::Above ? top - 16 : top - 6;
     const Box panel{group.column.left, panelTop, group.column.right - group.column.left,
                     area.bottom() + 8 - panelTop};
-    recessedPanel(cr, panel, palette::kPanelRecess, 4);
+    Plate::recessed(cr, panel, palette::kPanelRecess, 4);
     if (group.title)
         drawName(cr, group.title, panel.centreX(), panel.y - 6, Align::Centre, titleStyle());
 
