@@ -1,8 +1,8 @@
 #include "resources/FacePlates.h"
 
+#include "resources/FaceParts.h"
 #include "resources/Legend.h"
 #include "resources/Plate.h"
-#include "resources/orvalon/OrvalonFaceParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@ namespace jrq::artwork {
 
 namespace {
 
-using namespace orvalon_face;
+using namespace face;
 
 // The maker's name (the first word) and the product's (the rest).
 std::pair<std::string_view, std::string_view> splitName(std::string_view productName)
@@ -95,10 +95,9 @@ void FacePlates::namePlate(cairo_t* cr, const Box& area, std::string_view produc
     const double baseline = std::round(area.y + area.h * 0.52);
     Legend::drawText(cr, maker, left, baseline, Align::Left, makerStyle);
     Legend::drawSmallCaps(cr, model, left + makerWidth + gap, baseline, Align::Left, modelStyle);
-    LegendStyle page = titleStyle();
+    LegendStyle page = titleStyle(accent);
     page.capHeight = 6;
     page.letterSpacing = 4;
-    page.colour = accent;
     Legend::drawText(cr, "SETTINGS", area.centreX(), baseline + 18, Align::Centre, page);
     Legend::drawSmallCaps(cr, "Click the plate to return", area.centreX(), area.bottom() - 8,
                           Align::Centre, legendStyle());

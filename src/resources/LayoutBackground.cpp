@@ -1,5 +1,6 @@
 #include "resources/LayoutBackground.h"
 
+#include "resources/FaceParts.h"
 #include "resources/KnobCap.h"
 #include "resources/KnobScale.h"
 #include "resources/Legend.h"
@@ -16,7 +17,7 @@ namespace {
 using layout::ControlKind;
 using layout::ControlSpec;
 
-Box boxOf(const layout::Box& r) { return {r.left, r.top, r.width(), r.height()}; }
+using face::boxOf;
 
 LegendStyle captionStyle()
 {
