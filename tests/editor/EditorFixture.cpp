@@ -3,6 +3,8 @@
 #include "gui/core/CFrame.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <stdexcept>
 
 namespace jrq::testing {
 
@@ -85,47 +87,21 @@ void EditorFixture::idle(int times)
         editor->idle();
 }
 
-void EditorFixture::press(double x, double y, int32_t buttons)
+const layout::ControlSpec& controlSpec(const layout::EditorLayout& editorLayout, int32_t tag,
+                                       layout::Page page)
 {
-    CPoint where(x, y);
-    frame()->onMouseDown(where, buttons);
+    for (const layout::ControlSpec& candidate : editorLayout.controls)
+        if (candidate.tag == tag && candidate.page == page &&
+            candidate.kind != layout::ControlKind::CBackDisplay)
+            return candidate;
+    throw std::out_of_range("no control with tag " + std::to_string(tag));
 }
 
-void EditorFixture::release(double x, double y, int32_t buttons)
+void saveWindowImage(const std::string& name)
 {
-    CPoint where(x, y);
-    frame()->onMouseUp(where, buttons);
-}
-
-void EditorFixture::click(double x, double y, int32_t buttons)
-{
-    press(x, y, buttons);
-    release(x, y, buttons);
-}
-
-void EditorFixture::moveTo(double x, double y, int32_t buttons)
-{
-    CPoint where(x, y);
-    frame()->onMouseMoved(where, buttons);
-}
-
-void EditorFixture::type(const char* text, bool clearFirst)
-{
-    if (clearFirst) {
-        for (int i = 0; i < 40; ++i) {
-            KeyCode backspace;
-            backspace.virt = vst2::VKEY_BACK;
-            frame()->onKeyDown(backspace);
-        }
-    }
-    for (const char* c = text; *c; ++c) {
-        KeyCode key;
-        key.character = *c;
-        frame()->onKeyDown(key);
-    }
-    KeyCode enter;
-    enter.virt = vst2::VKEY_RETURN;
-    frame()->onKeyDown(enter);
+    std::filesystem::create_directories(JRQ_SCREENSHOT_DIR);
+    if (ImageWindow::last)
+        ImageWindow::last->save(std::string(JRQ_SCREENSHOT_DIR) + "/" + name + ".png");
 }
 
 } // namespace jrq::testing

@@ -110,75 +110,11 @@ void OrvalonEditorFixture::idle(int times)
         dispatch(vst2::effEditIdle);
 }
 
-void OrvalonEditorFixture::press(double x, double y, int32_t buttons)
-{
-    CPoint where(x, y);
-    frame()->onMouseDown(where, buttons);
-}
-
-void OrvalonEditorFixture::release(double x, double y, int32_t buttons)
-{
-    CPoint where(x, y);
-    frame()->onMouseUp(where, buttons);
-}
-
-void OrvalonEditorFixture::click(double x, double y, int32_t buttons)
-{
-    press(x, y, buttons);
-    release(x, y, buttons);
-}
-
-void OrvalonEditorFixture::moveTo(double x, double y, int32_t buttons)
-{
-    CPoint where(x, y);
-    frame()->onMouseMoved(where, buttons);
-}
-
-void OrvalonEditorFixture::doubleClick(double x, double y)
-{
-    // The second press of a double-click (the first one is an ordinary click).
-    click(x, y, kLButton | kDoubleClick);
-}
-
-void OrvalonEditorFixture::type(const char* text)
-{
-    for (int i = 0; i < 20; ++i) {
-        KeyCode backspace;
-        backspace.virt = vst2::VKEY_BACK;
-        frame()->onKeyDown(backspace);
-    }
-    for (const char* c = text; *c; ++c) {
-        KeyCode key;
-        key.character = *c;
-        frame()->onKeyDown(key);
-    }
-    KeyCode enter;
-    enter.virt = vst2::VKEY_RETURN;
-    frame()->onKeyDown(enter);
-}
-
 void OrvalonEditorFixture::screenshot(const std::string& name)
 {
     frame()->invalid();
     idle();
-    std::filesystem::create_directories(JRQ_SCREENSHOT_DIR);
-    if (ImageWindow::last)
-        ImageWindow::last->save(std::string(JRQ_SCREENSHOT_DIR) + "/" + name + ".png");
-}
-
-CPoint OrvalonEditorFixture::centreOf(const layout::ControlSpec& spec)
-{
-    return CPoint((spec.rect.left + spec.rect.right) / 2, (spec.rect.top + spec.rect.bottom) / 2);
-}
-
-const layout::ControlSpec& OrvalonEditorFixture::spec(int32_t tag, layout::Page page) const
-{
-    for (const layout::ControlSpec& candidate : edition.layout.controls) {
-        if (candidate.tag == tag && candidate.page == page &&
-            candidate.kind != layout::ControlKind::CBackDisplay)
-            return candidate;
-    }
-    throw std::out_of_range("no control with tag " + std::to_string(tag));
+    saveWindowImage(name);
 }
 
 } // namespace jrq::testing

@@ -40,7 +40,7 @@ private:
     CPngResourceTable table;
 };
 
-class OrvalonEditorFixture {
+class OrvalonEditorFixture : public FrameGestures<OrvalonEditorFixture> {
 public:
     explicit OrvalonEditorFixture(const OrvalonEdition& edition);
     ~OrvalonEditorFixture();
@@ -54,13 +54,7 @@ public:
     void close();
     void idle(int times = 1);
 
-    // Mouse gestures in window coordinates.
-    void press(double x, double y, int32_t buttons = kLButton);
-    void release(double x, double y, int32_t buttons = kLButton);
-    void click(double x, double y, int32_t buttons = kLButton);
-    void moveTo(double x, double y, int32_t buttons = 0);
-    void doubleClick(double x, double y);
-    void type(const char* text);
+    // Mouse and keys from FrameGestures.
     // Writes the window's image to the screenshot folder.
     void screenshot(const std::string& name);
 
@@ -72,9 +66,11 @@ public:
     {
         return editorObject->getCurrentPage() == editorObject->getMainPage();
     }
-    // The centre of a control of the edition's table.
-    static CPoint centreOf(const layout::ControlSpec& spec);
-    const layout::ControlSpec& spec(int32_t tag, layout::Page page = layout::Page::Main) const;
+    // A control of the edition's table.
+    const layout::ControlSpec& spec(int32_t tag, layout::Page page = layout::Page::Main) const
+    {
+        return controlSpec(edition.layout, tag, page);
+    }
 
     const OrvalonEdition& edition;
     SettingsSandbox sandbox;

@@ -108,65 +108,23 @@ void PimletEditorFixture::idle(int times)
         dispatch(vst2::effEditIdle);
 }
 
-void PimletEditorFixture::click(double x, double y, int32_t buttons)
-{
-    CPoint where(x, y);
-    frame()->onMouseDown(where, buttons);
-    where = CPoint(x, y);
-    frame()->onMouseUp(where, buttons);
-}
-
 void PimletEditorFixture::clickOn(int32_t tag, layout::Page page, int32_t buttons)
 {
-    const layout::Box& r = spec(tag, page).rect;
-    click((r.left + r.right) / 2, (r.top + r.bottom) / 2, buttons);
+    const CPoint where = centreOf(spec(tag, page));
+    click(where.x, where.y, buttons);
 }
 
 void PimletEditorFixture::doubleClickOn(int32_t tag)
 {
-    // The second press of a double-click (the first one is an ordinary click).
-    clickOn(tag, layout::Page::Main, kLButton | kDoubleClick);
-}
-
-void PimletEditorFixture::moveTo(double x, double y)
-{
-    CPoint where(x, y);
-    frame()->onMouseMoved(where, 0);
-}
-
-void PimletEditorFixture::type(const char* text)
-{
-    for (int i = 0; i < 20; ++i) {
-        KeyCode backspace;
-        backspace.virt = vst2::VKEY_BACK;
-        frame()->onKeyDown(backspace);
-    }
-    for (const char* c = text; *c; ++c) {
-        KeyCode key;
-        key.character = *c;
-        frame()->onKeyDown(key);
-    }
-    KeyCode enter;
-    enter.virt = vst2::VKEY_RETURN;
-    frame()->onKeyDown(enter);
+    const CPoint where = centreOf(spec(tag));
+    doubleClick(where.x, where.y);
 }
 
 void PimletEditorFixture::screenshot(const std::string& name)
 {
     frame()->invalid();
     idle();
-    std::filesystem::create_directories(JRQ_SCREENSHOT_DIR);
-    if (ImageWindow::last)
-        ImageWindow::last->save(std::string(JRQ_SCREENSHOT_DIR) + "/" + name + ".png");
-}
-
-const layout::ControlSpec& PimletEditorFixture::spec(int32_t tag, layout::Page page)
-{
-    for (const layout::ControlSpec& candidate : layout::kPimletLayout.controls)
-        if (candidate.tag == tag && candidate.page == page &&
-            candidate.kind != layout::ControlKind::CBackDisplay)
-            return candidate;
-    throw std::out_of_range("no control with tag " + std::to_string(tag));
+    saveWindowImage(name);
 }
 
 } // namespace jrq::testing

@@ -31,7 +31,7 @@ private:
     std::unique_ptr<CPngResourceTable> table;
 };
 
-class PimletEditorFixture {
+class PimletEditorFixture : public FrameGestures<PimletEditorFixture> {
 public:
     PimletEditorFixture();
     ~PimletEditorFixture();
@@ -44,19 +44,19 @@ public:
     void close();
     void idle(int times = 1);
 
-    // Mouse and keys in window coordinates.
-    void click(double x, double y, int32_t buttons = kLButton);
+    // Mouse and keys from FrameGestures, and on a control of the layout table.
     void clickOn(int32_t tag, layout::Page page = layout::Page::Main, int32_t buttons = kLButton);
     void doubleClickOn(int32_t tag);
-    void moveTo(double x, double y);
-    void type(const char* text);
     void screenshot(const std::string& name);
 
     float parameter(int32_t index) const { return effect->getParameter(index); }
     OrvalonEditor& editor() const { return *editorObject; }
     CFrame* frame() const { return editorObject->getFrame(); }
     CControl* control(int32_t tag) const { return editorObject->controlWithTag(tag); }
-    static const layout::ControlSpec& spec(int32_t tag, layout::Page page = layout::Page::Main);
+    static const layout::ControlSpec& spec(int32_t tag, layout::Page page = layout::Page::Main)
+    {
+        return controlSpec(layout::kPimletLayout, tag, page);
+    }
 
     SettingsSandbox sandbox;
     HostEvents host;
