@@ -6,6 +6,7 @@
 #include "host/PluginInstance.h"
 #include "host/PluginLibrary.h"
 
+#include "../../support/PluginWindowTest.h"
 #include "Win32TestWindows.h"
 
 #include <windows.h>
@@ -33,33 +34,10 @@ const Module kOrvalon2{"Orvalon2", JRQ_ORVALON2_PLUGIN, layout::kOrvalon2Numberi
 const Module kOrvalon1{"Orvalon", JRQ_ORVALON_PLUGIN, layout::kOrvalon1Numbering,
                        layout::kOrvalon1Layout};
 
-// Lets the editor's own timer run for a few ticks, then paints what is pending.
-void runTicks(HWND editor, int ticks)
-{
-    int seen = 0;
-    pumpUntil([&] {
-        MSG message;
-        if (PeekMessageW(&message, editor, WM_TIMER, WM_TIMER, PM_NOREMOVE))
-            ++seen;
-        return seen >= ticks;
-    });
-    UpdateWindow(editor);
-}
-
 POINT centreOf(const Module& module, int32_t tag)
 {
-    for (const layout::ControlSpec& spec : module.layout.controls)
-        if (spec.tag == tag && spec.page == layout::Page::Main)
-            return {static_cast<LONG>((spec.rect.left + spec.rect.right) / 2),
-                    static_cast<LONG>((spec.rect.top + spec.rect.bottom) / 2)};
-    ADD_FAILURE() << "no control " << tag;
-    return {0, 0};
-}
-
-void clickAt(HWND window, POINT where)
-{
-    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(where.x, where.y));
-    SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(where.x, where.y));
+    const auto [x, y] = mainControlCentre(module.layout, tag);
+    return {x, y};
 }
 
 std::wstring shotName(const Module& module, const char* page)
@@ -81,12 +59,9 @@ TEST_P(Win32OrvalonEditor, DriveASwitchAndTheLogoPlateWorkFromTheDllsOwnPictures
     const layout::OrvalonNumbering& tags = module.tags;
     HostWindow host;
     SetWindowPos(host.window, nullptr, 20, 20, 470, 480, SWP_NOZORDER);
-    std::string error;
-    auto library = host::PluginLibrary::open(module.path, error);
-    ASSERT_TRUE(library) << error;
-    auto plugin = host::PluginInstance::create(*library);
-    ASSERT_TRUE(plugin);
-    plugin->prepare(44100.0f, 512);
+    std::unique_ptr<host::PluginLibrary> library;
+    std::unique_ptr<host::PluginInstance> plugin;
+    ASSERT_NO_FATAL_FAILURE(openPlugin(module.path, library, plugin));
     plugin->setParameter(tags.knobMode(), 1.0f); // linear knobs: up raises the value
     plugin->setParameter(kDrive, 0.5f);
 
