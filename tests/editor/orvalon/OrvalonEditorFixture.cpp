@@ -10,8 +10,6 @@ namespace jrq::testing {
 
 namespace {
 
-int parentWindow; // any address serves as the host's window
-
 // The module's editor with readouts the test can script: the factory the engine calls.
 ScriptedReadouts<Orvalon>* madeReadouts = nullptr;
 
@@ -81,40 +79,6 @@ OrvalonEditorFixture::~OrvalonEditorFixture()
     dispatch(vst2::effClose); // deletes the effect and its editor
     CFrame::setPlatformFrameFactory(nullptr);
     HostEvents::current() = nullptr;
-}
-
-intptr_t OrvalonEditorFixture::dispatch(int32_t opcode, int32_t index, intptr_t value,
-                                        void* pointer, float opt)
-{
-    vst2::AEffect* aeffect = effect->getAeffect();
-    return aeffect->dispatcher(aeffect, opcode, index, value, pointer, opt);
-}
-
-bool OrvalonEditorFixture::open()
-{
-    if (dispatch(vst2::effEditOpen, 0, 0, &parentWindow) == 0)
-        return false;
-    frame()->invalid(); // the host's first expose
-    idle();
-    return true;
-}
-
-void OrvalonEditorFixture::close()
-{
-    dispatch(vst2::effEditClose);
-}
-
-void OrvalonEditorFixture::idle(int times)
-{
-    for (int i = 0; i < times; ++i)
-        dispatch(vst2::effEditIdle);
-}
-
-void OrvalonEditorFixture::screenshot(const std::string& name)
-{
-    frame()->invalid();
-    idle();
-    saveWindowImage(name);
 }
 
 } // namespace jrq::testing

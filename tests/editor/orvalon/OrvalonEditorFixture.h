@@ -5,6 +5,7 @@
 // end in order.
 #pragma once
 
+#include "../DispatchedEditor.h"
 #include "../EditorFixture.h"
 #include "../HeadlessWindow.h"
 #include "editor/orvalon/OrvalonLayouts.h"
@@ -40,23 +41,16 @@ private:
     CPngResourceTable table;
 };
 
-class OrvalonEditorFixture : public FrameGestures<OrvalonEditorFixture> {
+class OrvalonEditorFixture : public FrameGestures<OrvalonEditorFixture>,
+                             public DispatchedEditor<OrvalonEditorFixture> {
 public:
     explicit OrvalonEditorFixture(const OrvalonEdition& edition);
     ~OrvalonEditorFixture();
     OrvalonEditorFixture(const OrvalonEditorFixture&) = delete;
     OrvalonEditorFixture& operator=(const OrvalonEditorFixture&) = delete;
 
-    // Through the dispatcher, as a host does.
-    intptr_t dispatch(int32_t opcode, int32_t index = 0, intptr_t value = 0,
-                      void* pointer = nullptr, float opt = 0.0f);
-    bool open();
-    void close();
-    void idle(int times = 1);
-
-    // Mouse and keys from FrameGestures.
-    // Writes the window's image to the screenshot folder.
-    void screenshot(const std::string& name);
+    // Opened, idled and closed through the dispatcher (DispatchedEditor); mouse and keys from
+    // FrameGestures.
 
     float parameter(int32_t index) const { return effect->getParameter(index); }
     OrvalonEditor& editor() const { return *editorObject; }

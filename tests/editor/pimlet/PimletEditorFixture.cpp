@@ -11,8 +11,6 @@ namespace jrq::testing {
 
 namespace {
 
-int parentWindow; // any address serves as the host's window
-
 ScriptedReadouts<Pimlet>* madeReadouts = nullptr;
 
 // The module's editor, with readouts the test can script: the factory the engine calls.
@@ -80,32 +78,12 @@ PimletEditorFixture::~PimletEditorFixture()
     HostEvents::current() = nullptr;
 }
 
-intptr_t PimletEditorFixture::dispatch(int32_t opcode, int32_t index, intptr_t value, void* pointer,
-                                       float opt)
-{
-    vst2::AEffect* aeffect = effect->getAeffect();
-    return aeffect->dispatcher(aeffect, opcode, index, value, pointer, opt);
-}
-
 bool PimletEditorFixture::open()
 {
-    if (dispatch(vst2::effEditOpen, 0, 0, &parentWindow) == 0)
+    if (!DispatchedEditor::open())
         return false;
-    frame()->invalid(); // the host's first expose
-    idle();
     host.events.clear();
     return true;
-}
-
-void PimletEditorFixture::close()
-{
-    dispatch(vst2::effEditClose);
-}
-
-void PimletEditorFixture::idle(int times)
-{
-    for (int i = 0; i < times; ++i)
-        dispatch(vst2::effEditIdle);
 }
 
 void PimletEditorFixture::clickOn(int32_t tag, layout::Page page, int32_t buttons)
@@ -118,13 +96,6 @@ void PimletEditorFixture::doubleClickOn(int32_t tag)
 {
     const CPoint where = centreOf(spec(tag));
     doubleClick(where.x, where.y);
-}
-
-void PimletEditorFixture::screenshot(const std::string& name)
-{
-    frame()->invalid();
-    idle();
-    saveWindowImage(name);
 }
 
 } // namespace jrq::testing

@@ -4,6 +4,7 @@
 // the generator's output folder. The host callback records begin, automate and end.
 #pragma once
 
+#include "../DispatchedEditor.h"
 #include "../EditorFixture.h"
 #include "../HeadlessWindow.h"
 #include "editor/pimlet/PimletLayout.h"
@@ -31,23 +32,21 @@ private:
     std::unique_ptr<CPngResourceTable> table;
 };
 
-class PimletEditorFixture : public FrameGestures<PimletEditorFixture> {
+class PimletEditorFixture : public FrameGestures<PimletEditorFixture>,
+                            public DispatchedEditor<PimletEditorFixture> {
 public:
     PimletEditorFixture();
     ~PimletEditorFixture();
     PimletEditorFixture(const PimletEditorFixture&) = delete;
     PimletEditorFixture& operator=(const PimletEditorFixture&) = delete;
 
-    intptr_t dispatch(int32_t opcode, int32_t index = 0, intptr_t value = 0,
-                      void* pointer = nullptr, float opt = 0.0f);
+    // Driven through the dispatcher (DispatchedEditor); what the effect told the host while
+    // the editor opened is forgotten.
     bool open();
-    void close();
-    void idle(int times = 1);
 
     // Mouse and keys from FrameGestures, and on a control of the layout table.
     void clickOn(int32_t tag, layout::Page page = layout::Page::Main, int32_t buttons = kLButton);
     void doubleClickOn(int32_t tag);
-    void screenshot(const std::string& name);
 
     float parameter(int32_t index) const { return effect->getParameter(index); }
     OrvalonEditor& editor() const { return *editorObject; }
