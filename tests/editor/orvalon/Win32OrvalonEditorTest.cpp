@@ -2,6 +2,7 @@
 // each editor opened in the host's window with its pictures from the DLL's own resources,
 // Drive dragged, a switch and the logo plate clicked through window messages. The engine
 // takes the values, the host sees the gestures, and both pages are photographed.
+#include "OrvalonModules.h"
 #include "editor/orvalon/OrvalonLayouts.h"
 #include "host/PluginInstance.h"
 #include "host/PluginLibrary.h"
@@ -22,17 +23,7 @@ namespace {
 using namespace jrq::testing;
 using namespace jrq::layout::orvalon;
 
-struct Module {
-    const char* name;
-    const char* path;
-    const layout::OrvalonNumbering& tags;
-    const layout::EditorLayout& layout;
-};
-
-const Module kOrvalon2{"Orvalon2", JRQ_ORVALON2_PLUGIN, layout::kOrvalon2Numbering,
-                       layout::kOrvalon2Layout};
-const Module kOrvalon1{"Orvalon", JRQ_ORVALON_PLUGIN, layout::kOrvalon1Numbering,
-                       layout::kOrvalon1Layout};
+using Module = OrvalonModule;
 
 POINT centreOf(const Module& module, int32_t tag)
 {
@@ -102,7 +93,7 @@ TEST_P(Win32OrvalonEditor, DriveASwitchAndTheLogoPlateWorkFromTheDllsOwnPictures
 }
 
 INSTANTIATE_TEST_SUITE_P(BothVersions, Win32OrvalonEditor,
-                         ::testing::Values(&kOrvalon2, &kOrvalon1),
+                         ::testing::Values(&kOrvalon2Module, &kOrvalon1Module),
                          [](const auto& module) { return std::string(module.param->name); });
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "../../support/PluginWindowTest.h"
 #include "../../support/SettingsSandbox.h"
+#include "OrvalonModules.h"
 #include "editor/orvalon/OrvalonLayouts.h"
 #include "host/PluginInstance.h"
 #include "host/PluginLibrary.h"
@@ -19,17 +20,7 @@ namespace {
 
 using namespace layout::orvalon;
 
-struct Module {
-    const char* name;
-    const char* path;
-    const layout::OrvalonNumbering& tags;
-    const layout::EditorLayout& layout;
-};
-
-const Module kOrvalon2{"Orvalon2", JRQ_ORVALON2_PLUGIN, layout::kOrvalon2Numbering,
-                       layout::kOrvalon2Layout};
-const Module kOrvalon1{"Orvalon", JRQ_ORVALON_PLUGIN, layout::kOrvalon1Numbering,
-                       layout::kOrvalon1Layout};
+using Module = OrvalonModule;
 
 class X11OrvalonEditorTest : public ::testing::TestWithParam<const Module*> {
 protected:
@@ -107,7 +98,7 @@ TEST_P(X11OrvalonEditorTest, DriveASwitchAndTheLogoPlateWorkInARealWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothVersions, X11OrvalonEditorTest,
-                         ::testing::Values(&kOrvalon2, &kOrvalon1),
+                         ::testing::Values(&kOrvalon2Module, &kOrvalon1Module),
                          [](const auto& module) { return std::string(module.param->name); });
 
 } // namespace
