@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace jrq::testing {
@@ -102,6 +104,45 @@ void saveWindowImage(const std::string& name)
     std::filesystem::create_directories(JRQ_SCREENSHOT_DIR);
     if (ImageWindow::last)
         ImageWindow::last->save(std::string(JRQ_SCREENSHOT_DIR) + "/" + name + ".png");
+}
+
+ModulePictures::ModulePictures(const std::string& folder)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".png")
+            continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        files.emplace_back(entry.path().filename().string(),
+                           std::vector<uint8_t>(std::istreambuf_iterator<char>(file),
+                                                std::istreambuf_iterator<char>()));
+    }
+    install();
+}
+
+ModulePictures::~ModulePictures()
+{
+    CResourceProvider::install(nullptr);
+}
+
+void ModulePictures::drop(const std::string& fileName)
+{
+    std::erase_if(files, [&](const auto& file) { return file.first == fileName; });
+    install();
+}
+
+// Numbered pictures under their id, the bezel under its name.
+void ModulePictures::install()
+{
+    CResourceProvider::install(nullptr);
+    table = std::make_unique<CPngResourceTable>();
+    for (const auto& [name, bytes] : files) {
+        const std::string stem = name.substr(0, name.size() - 4);
+        if (!stem.empty() && stem.find_first_not_of("0123456789") == std::string::npos)
+            table->addImage(std::stoi(stem), bytes);
+        else
+            table->addImage(name.c_str(), bytes);
+    }
+    CResourceProvider::install(table.get());
 }
 
 } // namespace jrq::testing

@@ -10,6 +10,7 @@
 #include "editor/EffectReadouts.h"
 #include "editor/OrvalonEditor.h"
 #include "engines/orvalon/Orvalon.h"
+#include "gui/cairo/CPngResourceTable.h"
 
 #include <memory>
 #include <optional>
@@ -68,6 +69,23 @@ const layout::ControlSpec& controlSpec(const layout::EditorLayout& editorLayout,
 
 // Writes the last headless window's image to the screenshot folder as <name>.png.
 void saveWindowImage(const std::string& name);
+
+// The pictures of one deliverable, read from the PNG files the generator drew: the
+// numbered ones under their ids, the others under their file names.
+class ModulePictures {
+public:
+    explicit ModulePictures(const std::string& folder);
+    ~ModulePictures();
+    ModulePictures(const ModulePictures&) = delete;
+    ModulePictures& operator=(const ModulePictures&) = delete;
+    // Leaves a picture out, as a module missing it would.
+    void drop(const std::string& fileName);
+
+private:
+    void install();
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
+    std::unique_ptr<CPngResourceTable> table;
+};
 
 class EditorFixture : public FrameGestures<EditorFixture> {
 public:

@@ -2,10 +2,6 @@
 
 #include "gui/core/CFrame.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 namespace jrq::testing {
 
 namespace {
@@ -42,26 +38,6 @@ const OrvalonEdition& orvalon1Edition()
     static const OrvalonEdition edition{"Orvalon", JRQ_ARTWORK_DIR "/orvalon", kOrvalonVersion1,
                                         layout::kOrvalon1Layout, layout::kOrvalon1Numbering};
     return edition;
-}
-
-DrawnPictures::DrawnPictures(const std::string& folder)
-{
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const std::string stem = entry.path().stem().string();
-        if (entry.path().extension() != ".png" || stem.empty() ||
-            stem.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        std::ifstream file(entry.path(), std::ios::binary);
-        auto& bytes = files.emplace_back(std::istreambuf_iterator<char>(file),
-                                         std::istreambuf_iterator<char>());
-        table.addImage(std::stoi(stem), bytes);
-    }
-    CResourceProvider::install(&table);
-}
-
-DrawnPictures::~DrawnPictures()
-{
-    CResourceProvider::install(nullptr);
 }
 
 OrvalonEditorFixture::OrvalonEditorFixture(const OrvalonEdition& which)

@@ -9,7 +9,6 @@
 #include "../EditorFixture.h"
 #include "../HeadlessWindow.h"
 #include "editor/orvalon/OrvalonLayouts.h"
-#include "gui/cairo/CPngResourceTable.h"
 
 #include <string>
 #include <vector>
@@ -26,20 +25,6 @@ struct OrvalonEdition {
 
 const OrvalonEdition& orvalon2Edition();
 const OrvalonEdition& orvalon1Edition();
-
-// The module's pictures, read from their PNG files.
-class DrawnPictures {
-public:
-    explicit DrawnPictures(const std::string& folder);
-    ~DrawnPictures();
-    DrawnPictures(const DrawnPictures&) = delete;
-    DrawnPictures& operator=(const DrawnPictures&) = delete;
-    int count() const { return static_cast<int>(files.size()); }
-
-private:
-    std::vector<std::vector<uint8_t>> files;
-    CPngResourceTable table;
-};
 
 class OrvalonEditorFixture : public FrameGestures<OrvalonEditorFixture>,
                              public DispatchedEditor<OrvalonEditorFixture> {
@@ -69,7 +54,7 @@ public:
     const OrvalonEdition& edition;
     SettingsSandbox sandbox;
     HostEvents host;
-    DrawnPictures pictures;
+    ModulePictures pictures;
     Orvalon* effect = nullptr;
     ScriptedReadouts<Orvalon>* readouts = nullptr; // owned by the editor
 

@@ -2,11 +2,6 @@
 
 #include "gui/core/CFrame.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
-
 namespace jrq::testing {
 
 namespace {
@@ -22,45 +17,6 @@ AEffEditor* makeEditor(Pimlet& effect)
 }
 
 } // namespace
-
-ModulePictures::ModulePictures(const std::string& folder)
-{
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() != ".png")
-            continue;
-        std::ifstream file(entry.path(), std::ios::binary);
-        files.emplace_back(entry.path().filename().string(),
-                           std::vector<uint8_t>(std::istreambuf_iterator<char>(file),
-                                                std::istreambuf_iterator<char>()));
-    }
-    install();
-}
-
-ModulePictures::~ModulePictures()
-{
-    CResourceProvider::install(nullptr);
-}
-
-void ModulePictures::drop(const std::string& fileName)
-{
-    std::erase_if(files, [&](const auto& file) { return file.first == fileName; });
-    install();
-}
-
-// Numbered pictures under their id, the bezel under its name.
-void ModulePictures::install()
-{
-    CResourceProvider::install(nullptr);
-    table = std::make_unique<CPngResourceTable>();
-    for (const auto& [name, bytes] : files) {
-        const std::string stem = name.substr(0, name.size() - 4);
-        if (!stem.empty() && stem.find_first_not_of("0123456789") == std::string::npos)
-            table->addImage(std::stoi(stem), bytes);
-        else
-            table->addImage(name.c_str(), bytes);
-    }
-    CResourceProvider::install(table.get());
-}
 
 PimletEditorFixture::PimletEditorFixture() : pictures(JRQ_ARTWORK_DIR "/pimlet")
 {

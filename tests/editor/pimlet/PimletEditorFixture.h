@@ -9,28 +9,11 @@
 #include "../HeadlessWindow.h"
 #include "editor/pimlet/PimletLayout.h"
 #include "engines/pimlet/Pimlet.h"
-#include "gui/cairo/CPngResourceTable.h"
 
 #include <string>
 #include <vector>
 
 namespace jrq::testing {
-
-// The pictures of one deliverable, read from the PNG files the generator drew.
-class ModulePictures {
-public:
-    explicit ModulePictures(const std::string& folder);
-    ~ModulePictures();
-    ModulePictures(const ModulePictures&) = delete;
-    ModulePictures& operator=(const ModulePictures&) = delete;
-    // Leaves a picture out, as a module missing it would.
-    void drop(const std::string& fileName);
-
-private:
-    void install();
-    std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
-    std::unique_ptr<CPngResourceTable> table;
-};
 
 class PimletEditorFixture : public FrameGestures<PimletEditorFixture>,
                             public DispatchedEditor<PimletEditorFixture> {
