@@ -19,12 +19,11 @@ using layout::ControlSpec;
 
 using face::boxOf;
 
+// The family's name style, a size larger.
 LegendStyle captionStyle()
 {
-    LegendStyle style;
+    LegendStyle style = face::nameStyle();
     style.capHeight = 7;
-    style.letterSpacing = 1;
-    style.colour = palette::kLegend;
     return style;
 }
 

@@ -2,6 +2,7 @@
 
 #include "editor/orvalon/OrvalonLayoutTable.h"
 #include "resources/FaceParts.h"
+#include "resources/FacePlates.h"
 #include "resources/PageBackground.h"
 #include "resources/orvalon/OrvalonKnobScales.h"
 
@@ -42,14 +43,8 @@ void drawMeterBridge(const MainPage& page)
 // meters stand clear of it.
 void drawMeterWindow(cairo_t* cr, const Box& face)
 {
-    const Box frame = face.inset(-2);
-    cairo_save(cr);
-    shapes::roundedBox(cr, frame, 2);
-    shapes::setColour(cr, rgb8(8, 8, 9));
-    cairo_fill(cr);
-    shapes::bevel(cr, frame, rgb8(0, 0, 0), rgb8(120, 124, 130), 0.9);
+    FacePlates::meterWindow(cr, face, 2);
     shapes::bevel(cr, face.inset(-1), rgb8(0, 0, 0), rgb8(40, 40, 42), 1.0);
-    cairo_restore(cr);
 }
 
 // The over lamp's chrome bezel, and its name to the left.
