@@ -54,3 +54,78 @@ function(jrq_add_test target)
                          PROPERTIES ${environment} ${ARG_PROPERTIES})
   endif()
 endfunction()
+
+# jrq_add_window_test(<target> SOURCES <files...> [LIBRARIES <libs...>]
+#                     [INCLUDE_DIRECTORIES <dirs...>] [PLUGINS <MACRO>=<plug-in target>...])
+# A test executable that opens real windows, run as one CTest entry inside a virtual X
+# server (one server for the whole executable): on Linux against X11 (with XTest for the
+# input), in a cross-build under wine. It finds its screenshot folder in JRQ_SCREENSHOT_DIR
+# and each plug-in's module path in the macro named for it; the plug-ins are built first.
+function(jrq_add_window_test target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;INCLUDE_DIRECTORIES;PLUGINS" ${ARGN})
+  set(screenshots ${CMAKE_BINARY_DIR}/tests/screenshots)
+  file(MAKE_DIRECTORY ${screenshots})
+  # Wine sees the build machine's files under Z:.
+  if(CMAKE_CROSSCOMPILING)
+    set(drive "Z:")
+    set(wide "L")
+  else()
+    set(drive "")
+    set(wide "")
+  endif()
+  set(definitions "JRQ_SCREENSHOT_DIR=${wide}\"${drive}${screenshots}\"")
+  set(plugins "")
+  foreach(plugin ${ARG_PLUGINS})
+    string(REPLACE "=" ";" pair ${plugin})
+    list(GET pair 0 macro)
+    list(GET pair 1 plugin_target)
+    list(APPEND definitions "${macro}=\"${drive}$<TARGET_FILE:${plugin_target}>\"")
+    list(APPEND plugins ${plugin_target})
+  endforeach()
+  if(CMAKE_CROSSCOMPILING)
+    add_executable(${target} ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES} ${JRQ_GTEST_LIBS})
+  else()
+    find_package(PkgConfig REQUIRED)
+    pkg_check_modules(XTEST REQUIRED IMPORTED_TARGET xtst x11)
+    add_executable(${target} ${ARG_SOURCES}
+                   ${PROJECT_SOURCE_DIR}/tests/gui/X11SanitizerSuppressions.cpp)
+    target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES} PkgConfig::XTEST ${JRQ_GTEST_LIBS})
+  endif()
+  target_include_directories(${target} PRIVATE ${ARG_INCLUDE_DIRECTORIES})
+  target_compile_definitions(${target} PRIVATE ${definitions})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  if(plugins)
+    add_dependencies(${target} ${plugins})
+  endif()
+
+  find_program(XVFB_RUN xvfb-run)
+  if(NOT XVFB_RUN)
+    message(WARNING "xvfb-run not found: the window test ${target} is not run")
+    return()
+  endif()
+  set(test ${JRQ_TEST_PREFIX}${target})
+  if(CMAKE_CROSSCOMPILING)
+    # The display stays up until wineserver has ended; the window tests share a wine prefix
+    # of their own.
+    add_test(NAME ${test}
+      COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
+              sh -c "wine \"$0\"; status=$?; wineserver -w; exit $status"
+              $<TARGET_FILE:${target}>)
+    set_tests_properties(${test} PROPERTIES
+      ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-x11;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml="
+      TIMEOUT 600)
+  else()
+    add_test(NAME ${test}
+      COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24" $<TARGET_FILE:${target}>)
+    set_tests_properties(${test} PROPERTIES TIMEOUT 300)
+    if(JRQ_SANITIZE)
+      # Full stacks through cairo (built without frame pointers), so the leak exception
+      # for the window's paint can see where an allocation came from.
+      set_tests_properties(${test} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=fast_unwind_on_malloc=0")
+    endif()
+  endif()
+  # xvfb-run -a picks a free display number with a race: two servers started at the same
+  # moment may pick the same one, so the window tests of several builds take turns.
+  set_tests_properties(${test} PROPERTIES RESOURCE_LOCK xvfb_server)
+endfunction()

@@ -1,8 +1,8 @@
 #include "resources/FacePlates.h"
 
+#include "resources/FaceParts.h"
 #include "resources/Legend.h"
 #include "resources/Plate.h"
-#include "resources/orvalon/OrvalonFaceParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@ namespace jrq::artwork {
 
 namespace {
 
-using namespace orvalon_face;
+using namespace face;
 
 // The maker's name (the first word) and the product's (the rest).
 std::pair<std::string_view, std::string_view> splitName(std::string_view productName)
@@ -20,13 +20,25 @@ std::pair<std::string_view, std::string_view> splitName(std::string_view product
     return {maker, productName.substr(std::min(productName.size(), maker.size() + 1))};
 }
 
+// A light plate (under dark text), lit from the top left, with a bevel around it.
+void lightPlate(cairo_t* cr, const Box& plate, double topShade, Rgb bevelDark, Rgb bevelLight)
+{
+    cairo_save(cr);
+    shapes::roundedBox(cr, plate, 1.5);
+    shapes::setLitGradient(cr, plate, scaled(palette::kLightPlate, topShade),
+                           scaled(palette::kLightPlate, 0.92));
+    cairo_fill(cr);
+    shapes::bevel(cr, plate.inset(-1), bevelDark, bevelLight, 0.9);
+    cairo_restore(cr);
+}
+
 } // namespace
 
-void FacePlates::meterWindow(cairo_t* cr, const Box& meter)
+void FacePlates::meterWindow(cairo_t* cr, const Box& meter, double frameWidth)
 {
-    const Box frame = meter.inset(-3);
+    const Box frame = meter.inset(-frameWidth);
     cairo_save(cr);
-    shapes::roundedBox(cr, frame, 3);
+    shapes::roundedBox(cr, frame, frameWidth);
     shapes::setColour(cr, rgb8(8, 8, 9));
     cairo_fill(cr);
     shapes::bevel(cr, frame, rgb8(0, 0, 0), rgb8(120, 124, 130), 0.9);
@@ -42,13 +54,7 @@ void FacePlates::readoutGlass(cairo_t* cr, const Box& readout)
 void FacePlates::latencyPlate(cairo_t* cr, const Box& displays)
 {
     const Box plate = displays.inset(-2);
-    cairo_save(cr);
-    shapes::roundedBox(cr, plate, 1.5);
-    shapes::setLitGradient(cr, plate, scaled(palette::kLightPlate, 1.04),
-                           scaled(palette::kLightPlate, 0.92));
-    cairo_fill(cr);
-    shapes::bevel(cr, plate.inset(-1), rgb8(12, 12, 14), rgb8(120, 124, 130), 0.9);
-    cairo_restore(cr);
+    lightPlate(cr, plate, 1.04, rgb8(12, 12, 14), rgb8(120, 124, 130));
     LegendStyle name = nameStyle();
     name.capHeight = 5;
     Legend::drawSmallCaps(cr, "Latency", plate.x - 5, std::round(plate.centreY() + 2.5),
@@ -95,10 +101,9 @@ void FacePlates::namePlate(cairo_t* cr, const Box& area, std::string_view produc
     const double baseline = std::round(area.y + area.h * 0.52);
     Legend::drawText(cr, maker, left, baseline, Align::Left, makerStyle);
     Legend::drawSmallCaps(cr, model, left + makerWidth + gap, baseline, Align::Left, modelStyle);
-    LegendStyle page = titleStyle();
+    LegendStyle page = titleStyle(accent);
     page.capHeight = 6;
     page.letterSpacing = 4;
-    page.colour = accent;
     Legend::drawText(cr, "SETTINGS", area.centreX(), baseline + 18, Align::Centre, page);
     Legend::drawSmallCaps(cr, "Click the plate to return", area.centreX(), area.bottom() - 8,
                           Align::Centre, legendStyle());
@@ -107,13 +112,7 @@ void FacePlates::namePlate(cairo_t* cr, const Box& area, std::string_view produc
 void FacePlates::versionPlate(cairo_t* cr, const Box& label)
 {
     const Box plate{label.x - 3, label.y - 2, label.w + 6, label.h + 4};
-    cairo_save(cr);
-    shapes::roundedBox(cr, plate, 1.5);
-    shapes::setLitGradient(cr, plate, scaled(palette::kLightPlate, 1.05),
-                           scaled(palette::kLightPlate, 0.92));
-    cairo_fill(cr);
-    shapes::bevel(cr, plate.inset(-1), rgb8(8, 8, 10), rgb8(90, 92, 96), 0.9);
-    cairo_restore(cr);
+    lightPlate(cr, plate, 1.05, rgb8(8, 8, 10), rgb8(90, 92, 96));
 }
 
 } // namespace jrq::artwork

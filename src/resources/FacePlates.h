@@ -15,8 +15,8 @@ namespace jrq::artwork {
 
 class FacePlates {
 public:
-    // A black frame with a lit lower lip around a meter's rectangle.
-    static void meterWindow(cairo_t* cr, const Box& meter);
+    // A black frame with a lit lower lip around a meter's rectangle, frameWidth pixels wide.
+    static void meterWindow(cairo_t* cr, const Box& meter, double frameWidth = 3);
     // A recessed bed with dark glass under the read-out's glyphs.
     static void readoutGlass(cairo_t* cr, const Box& readout);
     // The light plate under both latency displays (their text is dark), named to its left.

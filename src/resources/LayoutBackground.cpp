@@ -1,5 +1,6 @@
 #include "resources/LayoutBackground.h"
 
+#include "resources/FaceParts.h"
 #include "resources/KnobCap.h"
 #include "resources/KnobScale.h"
 #include "resources/Legend.h"
@@ -16,14 +17,13 @@ namespace {
 using layout::ControlKind;
 using layout::ControlSpec;
 
-Box boxOf(const layout::Box& r) { return {r.left, r.top, r.width(), r.height()}; }
+using face::boxOf;
 
+// The family's name style, a size larger.
 LegendStyle captionStyle()
 {
-    LegendStyle style;
+    LegendStyle style = face::nameStyle();
     style.capHeight = 7;
-    style.letterSpacing = 1;
-    style.colour = palette::kLegend;
     return style;
 }
 

@@ -13,6 +13,22 @@ Box snapped(const Box& box)
     return {x, y, std::round(box.right()) - x, std::round(box.bottom()) - y};
 }
 
+// A linear gradient from the top-left corner (0) to the bottom-right corner (1) whose
+// half-way line runs through the top-right and bottom-left corners: the light turns at those
+// corners whatever the box's proportions, so a wide panel's top edge stays on the shaded
+// side along its whole length. (A gradient along the diagonal itself turns half-way along a
+// wide box's top edge.)
+cairo_pattern_t* cornerToCornerLight(const Box& box)
+{
+    // The direction across the line between the top-right and bottom-left corners, scaled so
+    // that the top-left and bottom-right corners sit at the gradient's ends.
+    const double reach = box.w * box.h / (box.w * box.w + box.h * box.h);
+    const double dx = box.h * reach;
+    const double dy = box.w * reach;
+    return cairo_pattern_create_linear(box.centreX() - dx, box.centreY() - dy,
+                                       box.centreX() + dx, box.centreY() + dy);
+}
+
 } // namespace
 
 void Plate::raised(cairo_t* cr, const Box& area, Rgb face, double radius)
@@ -54,7 +70,7 @@ void Plate::recessed(cairo_t* cr, const Box& area, Rgb floor, double radius)
     }
     cairo_reset_clip(cr);
     // The machined lip: dark top-left, catching the light bottom-right.
-    cairo_pattern_t* lip = cairo_pattern_create_linear(box.x, box.y, box.right(), box.bottom());
+    cairo_pattern_t* lip = cornerToCornerLight(box);
     cairo_pattern_add_color_stop_rgba(lip, 0, 0, 0, 0, 0.55);
     cairo_pattern_add_color_stop_rgba(lip, 0.5, 0, 0, 0, 0.2);
     cairo_pattern_add_color_stop_rgba(lip, 0.51, 1, 1, 1, 0.06);

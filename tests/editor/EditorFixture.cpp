@@ -3,6 +3,10 @@
 #include "gui/core/CFrame.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 
 namespace jrq::testing {
 
@@ -85,47 +89,60 @@ void EditorFixture::idle(int times)
         editor->idle();
 }
 
-void EditorFixture::press(double x, double y, int32_t buttons)
+const layout::ControlSpec& controlSpec(const layout::EditorLayout& editorLayout, int32_t tag,
+                                       layout::Page page)
 {
-    CPoint where(x, y);
-    frame()->onMouseDown(where, buttons);
+    for (const layout::ControlSpec& candidate : editorLayout.controls)
+        if (candidate.tag == tag && candidate.page == page &&
+            candidate.kind != layout::ControlKind::CBackDisplay)
+            return candidate;
+    throw std::out_of_range("no control with tag " + std::to_string(tag));
 }
 
-void EditorFixture::release(double x, double y, int32_t buttons)
+void saveWindowImage(const std::string& name)
 {
-    CPoint where(x, y);
-    frame()->onMouseUp(where, buttons);
+    std::filesystem::create_directories(JRQ_SCREENSHOT_DIR);
+    if (ImageWindow::last)
+        ImageWindow::last->save(std::string(JRQ_SCREENSHOT_DIR) + "/" + name + ".png");
 }
 
-void EditorFixture::click(double x, double y, int32_t buttons)
+ModulePictures::ModulePictures(const std::string& folder)
 {
-    press(x, y, buttons);
-    release(x, y, buttons);
-}
-
-void EditorFixture::moveTo(double x, double y, int32_t buttons)
-{
-    CPoint where(x, y);
-    frame()->onMouseMoved(where, buttons);
-}
-
-void EditorFixture::type(const char* text, bool clearFirst)
-{
-    if (clearFirst) {
-        for (int i = 0; i < 40; ++i) {
-            KeyCode backspace;
-            backspace.virt = vst2::VKEY_BACK;
-            frame()->onKeyDown(backspace);
-        }
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".png")
+            continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        files.emplace_back(entry.path().filename().string(),
+                           std::vector<uint8_t>(std::istreambuf_iterator<char>(file),
+                                                std::istreambuf_iterator<char>()));
     }
-    for (const char* c = text; *c; ++c) {
-        KeyCode key;
-        key.character = *c;
-        frame()->onKeyDown(key);
+    install();
+}
+
+ModulePictures::~ModulePictures()
+{
+    CResourceProvider::install(nullptr);
+}
+
+void ModulePictures::drop(const std::string& fileName)
+{
+    std::erase_if(files, [&](const auto& file) { return file.first == fileName; });
+    install();
+}
+
+// Numbered pictures under their id, the bezel under its name.
+void ModulePictures::install()
+{
+    CResourceProvider::install(nullptr);
+    table = std::make_unique<CPngResourceTable>();
+    for (const auto& [name, bytes] : files) {
+        const std::string stem = name.substr(0, name.size() - 4);
+        if (!stem.empty() && stem.find_first_not_of("0123456789") == std::string::npos)
+            table->addImage(std::stoi(stem), bytes);
+        else
+            table->addImage(name.c_str(), bytes);
     }
-    KeyCode enter;
-    enter.virt = vst2::VKEY_RETURN;
-    frame()->onKeyDown(enter);
+    CResourceProvider::install(table.get());
 }
 
 } // namespace jrq::testing

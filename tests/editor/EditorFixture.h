@@ -4,11 +4,13 @@
 #pragma once
 
 #include "../support/SettingsSandbox.h"
+#include "FrameGestures.h"
 #include "HeadlessWindow.h"
 #include "TestLayout.h"
 #include "editor/EffectReadouts.h"
 #include "editor/OrvalonEditor.h"
 #include "engines/orvalon/Orvalon.h"
+#include "gui/cairo/CPngResourceTable.h"
 
 #include <memory>
 #include <optional>
@@ -60,7 +62,32 @@ private:
     Engine& engine;
 };
 
-class EditorFixture {
+// The control of a layout table with this tag on this page (the knob or switch, not the
+// value display that shares its tag); throws std::out_of_range when there is none.
+const layout::ControlSpec& controlSpec(const layout::EditorLayout& editorLayout, int32_t tag,
+                                       layout::Page page);
+
+// Writes the last headless window's image to the screenshot folder as <name>.png.
+void saveWindowImage(const std::string& name);
+
+// The pictures of one deliverable, read from the PNG files the generator drew: the
+// numbered ones under their ids, the others under their file names.
+class ModulePictures {
+public:
+    explicit ModulePictures(const std::string& folder);
+    ~ModulePictures();
+    ModulePictures(const ModulePictures&) = delete;
+    ModulePictures& operator=(const ModulePictures&) = delete;
+    // Leaves a picture out, as a module missing it would.
+    void drop(const std::string& fileName);
+
+private:
+    void install();
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
+    std::unique_ptr<CPngResourceTable> table;
+};
+
+class EditorFixture : public FrameGestures<EditorFixture> {
 public:
     EditorFixture();
     ~EditorFixture();
@@ -69,12 +96,11 @@ public:
     void close() { editor->close(); }
     void idle(int times = 1);
 
-    // Mouse gestures in window coordinates.
-    void press(double x, double y, int32_t buttons = kLButton);
-    void release(double x, double y, int32_t buttons = kLButton);
-    void click(double x, double y, int32_t buttons = kLButton);
-    void moveTo(double x, double y, int32_t buttons = 0);
-    void type(const char* text, bool clearFirst = true);
+    // Mouse gestures from FrameGestures; typing clears a longer field first.
+    void type(const char* text, bool clearFirst = true)
+    {
+        FrameGestures::type(text, clearFirst ? 40 : 0);
+    }
 
     float parameter(int32_t index) { return effect->getParameter(index); }
     CFrame* frame() const { return editor->getFrame(); }

@@ -2,6 +2,7 @@
 // host's window, its pictures drawn from the DLL's resources with GDI+, a knob dragged and
 // a toggle clicked through window messages. The effect takes both values and the host sees
 // each gesture bracketed by begin and end edit.
+#include "../support/PluginWindowTest.h"
 #include "TestLayout.h"
 #include "Win32TestWindows.h"
 #include "host/PluginInstance.h"
@@ -23,28 +24,12 @@ using namespace jrq::testing::test_layout;
 constexpr int kKneeX = 114, kKneeY = 34;
 constexpr int kToggleX = 30, kToggleY = 20;
 
-// Lets the editor's own timer run for a few ticks, then paints what is pending.
-void runTicks(HWND editor, int ticks)
-{
-    int seen = 0;
-    pumpUntil([&] {
-        MSG message;
-        if (PeekMessageW(&message, editor, WM_TIMER, WM_TIMER, PM_NOREMOVE))
-            ++seen;
-        return seen >= ticks;
-    });
-    UpdateWindow(editor);
-}
-
 TEST(Win32LayoutEditor, ADragAndAClickReachTheEffectBracketedForTheHost)
 {
     HostWindow host;
-    std::string error;
-    auto library = host::PluginLibrary::open(JRQ_TEST_EDITOR_PLUGIN, error);
-    ASSERT_TRUE(library) << error;
-    auto plugin = host::PluginInstance::create(*library);
-    ASSERT_TRUE(plugin);
-    plugin->prepare(44100.0f, 512);
+    std::unique_ptr<host::PluginLibrary> library;
+    std::unique_ptr<host::PluginInstance> plugin;
+    ASSERT_NO_FATAL_FAILURE(openPlugin(JRQ_TEST_EDITOR_PLUGIN, library, plugin));
     plugin->setParameter(kKnobMode, 1.0f); // linear knobs: up raises the value
     plugin->setParameter(kKnee, 0.5f);
 

@@ -5,14 +5,12 @@
 // GoogleTest comes before Xlib, whose macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 
+#include "../support/PluginWindowTest.h"
 #include "../support/SettingsSandbox.h"
 #include "TestLayout.h"
 #include "X11TestHost.h"
 #include "host/PluginInstance.h"
 #include "host/PluginLibrary.h"
-
-#include <chrono>
-#include <thread>
 
 namespace jrq::testing {
 namespace {
@@ -28,20 +26,9 @@ protected:
     {
         if (!host.ready())
             GTEST_SKIP() << "no X display (run under xvfb-run)";
-        std::string error;
-        library = host::PluginLibrary::open(JRQ_TEST_EDITOR_PLUGIN, error);
-        ASSERT_TRUE(library) << error;
-        plugin = host::PluginInstance::create(*library);
-        ASSERT_TRUE(plugin);
-        plugin->prepare(44100.0f, 512);
+        openPlugin(JRQ_TEST_EDITOR_PLUGIN, library, plugin);
     }
-    void idleFor(int ms)
-    {
-        for (int elapsed = 0; elapsed < ms; elapsed += 50) {
-            plugin->idleEditor();
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-    }
+    void idleFor(int ms) { idleEditorFor(*plugin, ms); }
 
     SettingsSandbox sandbox;
     X11Host host{kWidth, kHeight};

@@ -1,28 +1,11 @@
 #include "resources/orvalon/OrvalonKnobScales.h"
 
+#include "resources/FaceParts.h"
+
 namespace jrq::artwork {
 
-namespace {
-
-KnobScaleStyle scale(int ticks, const char* low, const char* high, bool detent = false)
-{
-    KnobScaleStyle style;
-    style.ticks = ticks;
-    style.minLabel = low;
-    style.maxLabel = high;
-    style.centreDetent = detent;
-    return style;
-}
-
-// The small settings knobs carry ticks only: their value displays sit right under them.
-KnobScaleStyle ticksOnly(int ticks, bool detent = false)
-{
-    KnobScaleStyle style = scale(ticks, nullptr, nullptr, detent);
-    style.length = 2.5;
-    return style;
-}
-
-} // namespace
+using face::scaleWithEnds;
+using face::ticksOnly;
 
 std::optional<KnobScaleStyle> OrvalonKnobScales::forTag(int32_t tag,
                                                         const layout::OrvalonNumbering& n)
@@ -32,22 +15,22 @@ std::optional<KnobScaleStyle> OrvalonKnobScales::forTag(int32_t tag,
     // Gains are symmetric around 0 dB; frequencies and the release factor double per tick
     // pair (half-octave ticks); percentages tick every 10 %.
     case kDrive:
-        return scale(13, "-24", "+24", true);
+        return scaleWithEnds(13, "-24", "+24", true);
     case kKnee:
     case kSpeed:
     case kMix:
-        return scale(11, "0", "100");
+        return scaleWithEnds(11, "0", "100");
     case kRelease:
-        return scale(9, ".25", "4", true);
+        return scaleWithEnds(9, ".25", "4", true);
     case kHighAdjust:
     case kLowAdjust:
     case kCeiling:
     case kOutput:
-        return scale(9, "-12", "+12", true);
+        return scaleWithEnds(9, "-12", "+12", true);
     case kHighFreq:
-        return scale(9, "1k", "16k");
+        return scaleWithEnds(9, "1k", "16k");
     case kLowFreq:
-        return scale(9, "25", "400");
+        return scaleWithEnds(9, "25", "400");
     case kLowSat:
     case kMidSat:
     case kHighSat:

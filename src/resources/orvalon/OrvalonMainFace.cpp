@@ -1,9 +1,9 @@
 #include "resources/orvalon/OrvalonMainFace.h"
 
 #include "editor/orvalon/OrvalonLayoutTable.h"
+#include "resources/FaceParts.h"
 #include "resources/FacePlates.h"
 #include "resources/PageBackground.h"
-#include "resources/orvalon/OrvalonFaceParts.h"
 #include "resources/orvalon/OrvalonKnobScales.h"
 
 #include <cmath>
@@ -15,28 +15,12 @@ namespace {
 
 using layout::ControlKind;
 using layout::ControlSpec;
-using namespace orvalon_face;
+using namespace face;
 
 struct MainPage {
     cairo_t* cr;
     const layout::EditorLayout& layout;
     const layout::OrvalonNumbering& n;
-
-    std::vector<const ControlSpec*> all(ControlKind kind) const
-    {
-        std::vector<const ControlSpec*> found;
-        for (const ControlSpec& spec : layout.controls)
-            if (spec.page == layout::Page::Main && spec.kind == kind)
-                found.push_back(&spec);
-        return found;
-    }
-    const ControlSpec* withTag(int32_t tag) const
-    {
-        for (const ControlSpec& spec : layout.controls)
-            if (spec.page == layout::Page::Main && spec.tag == tag)
-                return &spec;
-        return nullptr;
-    }
 };
 
 // The meter bridge: one recessed panel holding both meter windows, the switches between
@@ -45,19 +29,13 @@ void drawMeterBridge(const MainPage& page)
 {
     std::vector<Box> parts;
     for (ControlKind kind : {ControlKind::CMovieMeter, ControlKind::CMovieLED})
-        for (const ControlSpec* spec : page.all(kind))
+        for (const ControlSpec* spec : controlsOf(page.layout, layout::Page::Main, kind))
             parts.push_back(boxOf(spec->rect));
     for (int32_t tag : {layout::orvalon::kMeters, layout::orvalon::kMeterType})
-        if (const ControlSpec* spec = page.withTag(tag))
+        if (const ControlSpec* spec = controlWithTag(page.layout, layout::Page::Main, tag))
             parts.push_back(boxOf(spec->rect));
-    if (parts.empty())
-        return;
-    Box bridge = parts.front();
-    for (const Box& part : parts)
-        bridge = unionOf({bridge, part});
     // Room above the switches for their name, and around the windows for the panel's lip.
-    const Box panel{bridge.x - 10, bridge.y - 14, bridge.w + 20, bridge.h + 20};
-    recessedPanel(page.cr, panel, palette::kPanelRecess, 5);
+    meterBridge(page.cr, parts, {10, 14, 10, 6});
 }
 
 // A meter's window: a black frame with a lit lower lip, the face itself is the strip. Two
@@ -65,14 +43,8 @@ void drawMeterBridge(const MainPage& page)
 // meters stand clear of it.
 void drawMeterWindow(cairo_t* cr, const Box& face)
 {
-    const Box frame = face.inset(-2);
-    cairo_save(cr);
-    shapes::roundedBox(cr, frame, 2);
-    shapes::setColour(cr, rgb8(8, 8, 9));
-    cairo_fill(cr);
-    shapes::bevel(cr, frame, rgb8(0, 0, 0), rgb8(120, 124, 130), 0.9);
+    FacePlates::meterWindow(cr, face, 2);
     shapes::bevel(cr, face.inset(-1), rgb8(0, 0, 0), rgb8(40, 40, 42), 1.0);
-    cairo_restore(cr);
 }
 
 // The over lamp's chrome bezel, and its name to the left.
@@ -100,17 +72,8 @@ void drawMeterSwitch(cairo_t* cr, const ControlSpec& spec,
                      std::initializer_list<const char*> legends)
 {
     const Box box = boxOf(spec.rect);
-    const int positions = static_cast<int>(legends.size());
-    const LegendStyle style = legendStyle();
-    int k = 0;
-    for (const char* legend : legends) {
-        const double y = std::round(positionCentre(box, k++, positions) + style.capHeight / 2);
-        Legend::drawText(cr, legend, box.right() - 2, y, Align::Left, style);
-    }
-    LegendStyle name = nameStyle();
-    name.capHeight = 5;
-    if (spec.caption)
-        nameAbove(cr, box, spec.caption, name, 3);
+    positionLegends(cr, box, legends, box.right() - 2, Align::Left, legendStyle());
+    meterSwitchName(cr, spec);
 }
 
 void drawControl(const MainPage& page, const ControlSpec& spec)
@@ -120,19 +83,15 @@ void drawControl(const MainPage& page, const ControlSpec& spec)
     switch (spec.kind) {
     case ControlKind::CAnimKnob2:
     case ControlKind::CAnimKnob3:
-        if (auto scale = OrvalonKnobScales::forTag(spec.tag, page.n)) {
-            LegendStyle name = nameStyle();
-            if (spec.kind == ControlKind::CAnimKnob3)
-                name.capHeight = 8; // the hero knob
-            knobWithScale(cr, box, *scale, spec.caption ? spec.caption : "", name);
-        }
+        if (auto scale = OrvalonKnobScales::forTag(spec.tag, page.n))
+            mainPageKnob(cr, spec, *scale, spec.kind == ControlKind::CAnimKnob3);
         break;
     case ControlKind::CMyOnOffButton:
     case ControlKind::CMyLRUDButton:
         if (spec.tag == layout::orvalon::kMeterType)
             drawMeterSwitch(cr, spec, {"VU", "PPM"});
-        else if (spec.caption)
-            nameAbove(cr, box, spec.caption, nameStyle());
+        else
+            drawCommonMainControl(cr, spec, palette::kAccentOrvalon);
         break;
     case ControlKind::CMyVerticalSwitch:
         drawMeterSwitch(cr, spec, {"IN", "GR", "OUT"});
@@ -143,13 +102,8 @@ void drawControl(const MainPage& page, const ControlSpec& spec)
     case ControlKind::CMovieLED:
         drawLampBezel(cr, box);
         break;
-    case ControlKind::CCounter:
-        FacePlates::readoutGlass(cr, box);
-        break;
-    case ControlKind::CViewContainerSwitch:
-        FacePlates::logoPlate(cr, box, spec.caption ? spec.caption : "", palette::kAccentOrvalon);
-        break;
     default:
+        drawCommonMainControl(cr, spec, palette::kAccentOrvalon);
         break;
     }
 }
@@ -163,12 +117,7 @@ void OrvalonMainFace::draw(Canvas& canvas, const layout::EditorLayout& layout,
     const MainPage page{canvas.cr(), layout, numbering};
     cairo_save(page.cr);
     drawMeterBridge(page);
-    // The latency displays share one plate.
-    std::vector<Box> latency;
-    for (const ControlSpec* spec : page.all(ControlKind::CBackDisplay))
-        latency.push_back(boxOf(spec->rect));
-    if (latency.size() == 2)
-        FacePlates::latencyPlate(page.cr, unionOf({latency[0], latency[1]}));
+    latencyPlateOf(page.cr, layout);
     for (const ControlSpec& spec : layout.controls)
         if (spec.page == layout::Page::Main)
             drawControl(page, spec);

@@ -1,10 +1,10 @@
 #include "resources/orvalon/OrvalonSettingsFace.h"
 
 #include "editor/orvalon/OrvalonLayoutTable.h"
+#include "resources/FaceParts.h"
 #include "resources/FacePlates.h"
 #include "resources/PageBackground.h"
 #include "resources/Plate.h"
-#include "resources/orvalon/OrvalonFaceParts.h"
 #include "resources/orvalon/OrvalonKnobScales.h"
 
 #include <algorithm>
@@ -18,17 +18,11 @@ namespace {
 
 using layout::ControlKind;
 using layout::ControlSpec;
-using namespace orvalon_face;
+using namespace face;
 
 // How a group names its knobs: above each knob (a row of three under a title), or to the
 // right of each knob (a column of knobs whose names read like a list).
 enum class Names { Above, Right };
-
-struct Member {
-    int32_t tag;
-    const char* name;
-    const char* unit = nullptr; // a dim legend right of the value display
-};
 
 // The page has two columns of panels; every panel spans its column.
 struct Column {
@@ -41,20 +35,9 @@ constexpr Column kRightColumn{245, 438};
 struct Group {
     const char* title; // printed above the group's panel (null: none)
     Names names;
-    std::vector<Member> members;
+    std::vector<SettingsMember> members;
     Column column;
 };
-
-const ControlSpec* find(const layout::EditorLayout& layout, int32_t tag, bool display)
-{
-    for (const ControlSpec& spec : layout.controls) {
-        if (spec.page != layout::Page::Settings || spec.tag != tag)
-            continue;
-        if ((spec.kind == ControlKind::CBackDisplay) == display)
-            return &spec;
-    }
-    return nullptr;
-}
 
 std::vector<Group> groupsOf(const layout::OrvalonNumbering& n)
 {
@@ -84,59 +67,27 @@ std::vector<Group> groupsOf(const layout::OrvalonNumbering& n)
 void drawGroup(cairo_t* cr, const layout::EditorLayout& layout, const layout::OrvalonNumbering& n,
                const Group& group)
 {
-    struct Placed {
-        Box knob;
-        Box display;
-        KnobScaleStyle scale;
-        const Member* member;
-    };
-    std::vector<Placed> placed;
-    for (const Member& member : group.members) {
-        const ControlSpec* knob = find(layout, member.tag, false);
-        const ControlSpec* display = find(layout, member.tag, true);
-        const auto scale = OrvalonKnobScales::forTag(member.tag, n);
-        if (knob && display && scale)
-            placed.push_back({boxOf(knob->rect), boxOf(display->rect), *scale, &member});
-    }
-    if (placed.empty())
+    const std::vector<SettingsKnob> knobs = settingsKnobs(
+        layout, group.members, [&](int32_t tag) { return OrvalonKnobScales::forTag(tag, n); });
+    if (knobs.empty())
         return;
-    Box area = unionOf({placed.front().knob, placed.front().display});
-    double top = 1e9;
-    for (const Placed& p : placed) {
-        area = unionOf({area, p.knob, p.display});
-        top = std::min(top, scaleTop(p.knob, p.scale));
-    }
+    const SettingsKnobsExtent extent = extentOf(knobs);
     // The panel spans its column, from above the knobs' names (or scales) to below the
     // displays.
-    const double panelTop = group.names == Names::Above ? top - 16 : top - 6;
+    const double panelTop =
+        group.names == Names::Above ? extent.scalesTop - 16 : extent.scalesTop - 6;
     const Box panel{group.column.left, panelTop, group.column.right - group.column.left,
-                    area.bottom() + 8 - panelTop};
-    recessedPanel(cr, panel, palette::kPanelRecess, 4);
+                    extent.area.bottom() + 8 - panelTop};
+    Plate::recessed(cr, panel, palette::kPanelRecess, 4);
     if (group.title)
-        drawName(cr, group.title, panel.centreX(), panel.y - 6, Align::Centre, titleStyle());
-
-    const LegendStyle name = nameStyle();
-    LegendStyle unit = legendStyle();
-    for (const Placed& p : placed) {
+        drawName(cr, group.title, panel.centreX(), panel.y - 6, Align::Centre,
+                 titleStyle(palette::kAccentOrvalon));
+    for (const SettingsKnob& knob : knobs) {
         // In a row the displays overlap: each well is as wide as the longest value, so
         // neighbouring wells stay apart. A display on its own gets its whole rectangle.
         const double wellWidth =
-            group.names == Names::Above ? std::min(p.display.w, 40.0) : p.display.w;
-        Plate::well(
-            cr,
-            {std::round(p.display.centreX() - wellWidth / 2), p.display.y, wellWidth, p.display.h},
-            palette::kDisplayWell);
-        if (group.names == Names::Above)
-            knobWithScale(cr, p.knob, p.scale, p.member->name, name);
-        else {
-            knobWithScale(cr, p.knob, p.scale, "", name);
-            drawName(cr, p.member->name, p.knob.right() + 9,
-                     std::round(p.knob.centreY() + name.capHeight / 2), Align::Left, name);
-        }
-        if (p.member->unit)
-            Legend::drawText(cr, p.member->unit, p.display.right() + 6,
-                             std::round(p.display.centreY() + unit.capHeight / 2), Align::Left,
-                             unit);
+            group.names == Names::Above ? std::min(knob.display.w, 40.0) : knob.display.w;
+        drawSettingsKnob(cr, knob, wellWidth, group.names == Names::Right, 9);
     }
 }
 
@@ -144,12 +95,7 @@ void drawGroup(cairo_t* cr, const layout::EditorLayout& layout, const layout::Or
 void drawKnobMode(cairo_t* cr, const ControlSpec& spec)
 {
     const Box box = boxOf(spec.rect);
-    const LegendStyle legend = legendStyle();
-    const char* modes[] = {"CIRCULAR", "LINEAR"};
-    for (int k = 0; k < 2; ++k)
-        Legend::drawText(cr, modes[k], box.right() + 5,
-                         std::round(positionCentre(box, k, 2) + legend.capHeight / 2), Align::Left,
-                         legend);
+    positionLegends(cr, box, {"CIRCULAR", "LINEAR"}, box.right() + 5, Align::Left, legendStyle());
     if (spec.caption)
         nameAbove(cr, box, spec.caption, nameStyle(), 5);
 }

@@ -2,10 +2,12 @@
 // each editor opened in the host's window with its pictures from the DLL's own resources,
 // Drive dragged, a switch and the logo plate clicked through window messages. The engine
 // takes the values, the host sees the gestures, and both pages are photographed.
+#include "OrvalonModules.h"
 #include "editor/orvalon/OrvalonLayouts.h"
 #include "host/PluginInstance.h"
 #include "host/PluginLibrary.h"
 
+#include "../../support/PluginWindowTest.h"
 #include "Win32TestWindows.h"
 
 #include <windows.h>
@@ -21,45 +23,12 @@ namespace {
 using namespace jrq::testing;
 using namespace jrq::layout::orvalon;
 
-struct Module {
-    const char* name;
-    const char* path;
-    const layout::OrvalonNumbering& tags;
-    const layout::EditorLayout& layout;
-};
-
-const Module kOrvalon2{"Orvalon2", JRQ_ORVALON2_PLUGIN, layout::kOrvalon2Numbering,
-                       layout::kOrvalon2Layout};
-const Module kOrvalon1{"Orvalon", JRQ_ORVALON_PLUGIN, layout::kOrvalon1Numbering,
-                       layout::kOrvalon1Layout};
-
-// Lets the editor's own timer run for a few ticks, then paints what is pending.
-void runTicks(HWND editor, int ticks)
-{
-    int seen = 0;
-    pumpUntil([&] {
-        MSG message;
-        if (PeekMessageW(&message, editor, WM_TIMER, WM_TIMER, PM_NOREMOVE))
-            ++seen;
-        return seen >= ticks;
-    });
-    UpdateWindow(editor);
-}
+using Module = OrvalonModule;
 
 POINT centreOf(const Module& module, int32_t tag)
 {
-    for (const layout::ControlSpec& spec : module.layout.controls)
-        if (spec.tag == tag && spec.page == layout::Page::Main)
-            return {static_cast<LONG>((spec.rect.left + spec.rect.right) / 2),
-                    static_cast<LONG>((spec.rect.top + spec.rect.bottom) / 2)};
-    ADD_FAILURE() << "no control " << tag;
-    return {0, 0};
-}
-
-void clickAt(HWND window, POINT where)
-{
-    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(where.x, where.y));
-    SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(where.x, where.y));
+    const auto [x, y] = mainControlCentre(module.layout, tag);
+    return {x, y};
 }
 
 std::wstring shotName(const Module& module, const char* page)
@@ -81,12 +50,9 @@ TEST_P(Win32OrvalonEditor, DriveASwitchAndTheLogoPlateWorkFromTheDllsOwnPictures
     const layout::OrvalonNumbering& tags = module.tags;
     HostWindow host;
     SetWindowPos(host.window, nullptr, 20, 20, 470, 480, SWP_NOZORDER);
-    std::string error;
-    auto library = host::PluginLibrary::open(module.path, error);
-    ASSERT_TRUE(library) << error;
-    auto plugin = host::PluginInstance::create(*library);
-    ASSERT_TRUE(plugin);
-    plugin->prepare(44100.0f, 512);
+    std::unique_ptr<host::PluginLibrary> library;
+    std::unique_ptr<host::PluginInstance> plugin;
+    ASSERT_NO_FATAL_FAILURE(openPlugin(module.path, library, plugin));
     plugin->setParameter(tags.knobMode(), 1.0f); // linear knobs: up raises the value
     plugin->setParameter(kDrive, 0.5f);
 
@@ -127,7 +93,7 @@ TEST_P(Win32OrvalonEditor, DriveASwitchAndTheLogoPlateWorkFromTheDllsOwnPictures
 }
 
 INSTANTIATE_TEST_SUITE_P(BothVersions, Win32OrvalonEditor,
-                         ::testing::Values(&kOrvalon2, &kOrvalon1),
+                         ::testing::Values(&kOrvalon2Module, &kOrvalon1Module),
                          [](const auto& module) { return std::string(module.param->name); });
 
 } // namespace

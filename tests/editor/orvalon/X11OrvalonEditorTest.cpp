@@ -6,32 +6,21 @@
 // GoogleTest and the layout come before Xlib, whose macros (None, Bool) would break them.
 #include <gtest/gtest.h>
 
+#include "../../support/PluginWindowTest.h"
 #include "../../support/SettingsSandbox.h"
+#include "OrvalonModules.h"
 #include "editor/orvalon/OrvalonLayouts.h"
 #include "host/PluginInstance.h"
 #include "host/PluginLibrary.h"
 
 #include "X11TestHost.h"
 
-#include <chrono>
-#include <thread>
-
 namespace jrq::testing {
 namespace {
 
 using namespace layout::orvalon;
 
-struct Module {
-    const char* name;
-    const char* path;
-    const layout::OrvalonNumbering& tags;
-    const layout::EditorLayout& layout;
-};
-
-const Module kOrvalon2{"Orvalon2", JRQ_ORVALON2_PLUGIN, layout::kOrvalon2Numbering,
-                       layout::kOrvalon2Layout};
-const Module kOrvalon1{"Orvalon", JRQ_ORVALON_PLUGIN, layout::kOrvalon1Numbering,
-                       layout::kOrvalon1Layout};
+using Module = OrvalonModule;
 
 class X11OrvalonEditorTest : public ::testing::TestWithParam<const Module*> {
 protected:
@@ -39,29 +28,13 @@ protected:
     {
         if (!host.ready())
             GTEST_SKIP() << "no X display (run under xvfb-run)";
-        std::string error;
-        library = host::PluginLibrary::open(GetParam()->path, error);
-        ASSERT_TRUE(library) << error;
-        plugin = host::PluginInstance::create(*library);
-        ASSERT_TRUE(plugin);
-        plugin->prepare(44100.0f, 512);
+        openPlugin(GetParam()->path, library, plugin);
     }
-    void idleFor(int ms)
-    {
-        for (int elapsed = 0; elapsed < ms; elapsed += 50) {
-            plugin->idleEditor();
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-    }
+    void idleFor(int ms) { idleEditorFor(*plugin, ms); }
     // The centre of the main-page control with this tag.
     std::pair<int, int> centreOf(int32_t tag) const
     {
-        for (const layout::ControlSpec& spec : GetParam()->layout.controls)
-            if (spec.tag == tag && spec.page == layout::Page::Main)
-                return {static_cast<int>((spec.rect.left + spec.rect.right) / 2),
-                        static_cast<int>((spec.rect.top + spec.rect.bottom) / 2)};
-        ADD_FAILURE() << "no control " << tag;
-        return {0, 0};
+        return mainControlCentre(GetParam()->layout, tag);
     }
     std::string shot(const char* page) const
     {
@@ -125,7 +98,7 @@ TEST_P(X11OrvalonEditorTest, DriveASwitchAndTheLogoPlateWorkInARealWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothVersions, X11OrvalonEditorTest,
-                         ::testing::Values(&kOrvalon2, &kOrvalon1),
+                         ::testing::Values(&kOrvalon2Module, &kOrvalon1Module),
                          [](const auto& module) { return std::string(module.param->name); });
 
 } // namespace

@@ -3,6 +3,7 @@
 // its named PNG), Drive dragged, Link and the logo plate clicked through window messages.
 // The engine takes the values, the host sees its own parameters' gestures bracketed, and
 // both pages are photographed.
+#include "../../support/PluginWindowTest.h"
 #include "Win32TestWindows.h"
 #include "editor/pimlet/PimletLayout.h"
 #include "host/PluginInstance.h"
@@ -22,33 +23,10 @@ using namespace jrq::pimlet;
 using namespace jrq::testing;
 namespace tags = layout::pimlet;
 
-// Lets the editor's own timer run for a few ticks, then paints what is pending.
-void runTicks(HWND editor, int ticks)
-{
-    int seen = 0;
-    pumpUntil([&] {
-        MSG message;
-        if (PeekMessageW(&message, editor, WM_TIMER, WM_TIMER, PM_NOREMOVE))
-            ++seen;
-        return seen >= ticks;
-    });
-    UpdateWindow(editor);
-}
-
 POINT centreOf(int32_t tag)
 {
-    for (const layout::ControlSpec& spec : layout::kPimletLayout.controls)
-        if (spec.tag == tag && spec.page == layout::Page::Main)
-            return {static_cast<LONG>((spec.rect.left + spec.rect.right) / 2),
-                    static_cast<LONG>((spec.rect.top + spec.rect.bottom) / 2)};
-    ADD_FAILURE() << "no control " << tag;
-    return {0, 0};
-}
-
-void clickAt(HWND editor, POINT at)
-{
-    SendMessageW(editor, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-    SendMessageW(editor, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    const auto [x, y] = mainControlCentre(layout::kPimletLayout, tag);
+    return {x, y};
 }
 
 uint32_t red(uint32_t pixel)
@@ -61,12 +39,9 @@ TEST(Win32PimletEditor, DriveLinkAndTheLogoPlateWorkInAWin32Window)
     HostWindow host;
     // The host sizes its window to the editor (the shared host window starts smaller).
     SetWindowPos(host.window, nullptr, 20, 20, 450, 376, SWP_NOZORDER);
-    std::string error;
-    auto library = host::PluginLibrary::open(JRQ_PIMLET_PLUGIN, error);
-    ASSERT_TRUE(library) << error;
-    auto plugin = host::PluginInstance::create(*library);
-    ASSERT_TRUE(plugin);
-    plugin->prepare(44100.0f, 512);
+    std::unique_ptr<host::PluginLibrary> library;
+    std::unique_ptr<host::PluginInstance> plugin;
+    ASSERT_NO_FATAL_FAILURE(openPlugin(JRQ_PIMLET_PLUGIN, library, plugin));
     plugin->setParameter(KnobMode, 1.0f); // linear knobs: up raises the value
     plugin->setParameter(Drive, 0.5f);
 

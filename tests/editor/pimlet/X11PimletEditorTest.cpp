@@ -6,15 +6,13 @@
 // GoogleTest and the layout come before Xlib, whose macros (None, Bool) would break them.
 #include <gtest/gtest.h>
 
+#include "../../support/PluginWindowTest.h"
 #include "../../support/SettingsSandbox.h"
 #include "editor/pimlet/PimletLayout.h"
 #include "host/PluginInstance.h"
 #include "host/PluginLibrary.h"
 
 #include "X11TestHost.h"
-
-#include <chrono>
-#include <thread>
 
 namespace jrq::testing {
 namespace {
@@ -28,28 +26,12 @@ protected:
     {
         if (!host.ready())
             GTEST_SKIP() << "no X display (run under xvfb-run)";
-        std::string error;
-        library = host::PluginLibrary::open(JRQ_PIMLET_PLUGIN, error);
-        ASSERT_TRUE(library) << error;
-        plugin = host::PluginInstance::create(*library);
-        ASSERT_TRUE(plugin);
-        plugin->prepare(44100.0f, 512);
+        openPlugin(JRQ_PIMLET_PLUGIN, library, plugin);
     }
-    void idleFor(int ms)
-    {
-        for (int elapsed = 0; elapsed < ms; elapsed += 50) {
-            plugin->idleEditor();
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-    }
+    void idleFor(int ms) { idleEditorFor(*plugin, ms); }
     static std::pair<int, int> centreOf(int32_t tag)
     {
-        for (const layout::ControlSpec& spec : layout::kPimletLayout.controls)
-            if (spec.tag == tag && spec.page == layout::Page::Main)
-                return {static_cast<int>((spec.rect.left + spec.rect.right) / 2),
-                        static_cast<int>((spec.rect.top + spec.rect.bottom) / 2)};
-        ADD_FAILURE() << "no control " << tag;
-        return {0, 0};
+        return mainControlCentre(layout::kPimletLayout, tag);
     }
 
     SettingsSandbox sandbox;

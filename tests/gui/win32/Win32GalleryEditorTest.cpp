@@ -1,6 +1,7 @@
 // The test plug-in's gallery editor as a host shows it under wine: the DLL loaded, its
 // editor opened in the host's window, its pictures read from the DLL's resources and drawn
 // with GDI+, a click reaching the host as automation, and open, close, open again.
+#include "../../support/PluginWindowTest.h"
 #include "Win32TestWindows.h"
 #include "host/PluginInstance.h"
 #include "host/PluginLibrary.h"
@@ -44,33 +45,12 @@ protected:
         delete host;
         host = nullptr;
     }
-    void SetUp() override
-    {
-        std::string error;
-        library = host::PluginLibrary::open(JRQ_TESTGAIN_PLUGIN, error);
-        ASSERT_TRUE(library) << error;
-        plugin = host::PluginInstance::create(*library);
-        ASSERT_TRUE(plugin);
-        plugin->prepare(44100.0f, 512);
-    }
+    void SetUp() override { openPlugin(JRQ_TESTGAIN_PLUGIN, library, plugin); }
     void TearDown() override
     {
         plugin.reset();
         library.reset();
     }
-    // Lets the editor's own timer run for a few ticks, then paints what is pending.
-    static void runTicks(HWND editor, int ticks)
-    {
-        int seen = 0;
-        pumpUntil([&] {
-            MSG message;
-            if (PeekMessageW(&message, editor, WM_TIMER, WM_TIMER, PM_NOREMOVE))
-                ++seen;
-            return seen >= ticks;
-        });
-        UpdateWindow(editor);
-    }
-
     static HostWindow* host;
     std::unique_ptr<host::PluginLibrary> library;
     std::unique_ptr<host::PluginInstance> plugin;

@@ -1,5 +1,6 @@
 // What the window tests share: a host window, a message loop run until a condition holds,
-// and a screenshot of a window read back from its device context.
+// the editor's timer let run, a click sent to a window, and a screenshot of a window read
+// back from its device context.
 #pragma once
 
 #include "GdiplusTestImage.h"
@@ -52,6 +53,26 @@ template <typename Condition> bool pumpUntil(Condition done)
         Sleep(5);
     }
     return true;
+}
+
+// Lets the editor's own timer run for a few ticks, then paints what is pending.
+inline void runTicks(HWND editor, int ticks)
+{
+    int seen = 0;
+    pumpUntil([&] {
+        MSG message;
+        if (PeekMessageW(&message, editor, WM_TIMER, WM_TIMER, PM_NOREMOVE))
+            ++seen;
+        return seen >= ticks;
+    });
+    UpdateWindow(editor);
+}
+
+// A left click at a point of the window, as its window procedure receives one.
+inline void clickAt(HWND window, POINT where)
+{
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(where.x, where.y));
+    SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(where.x, where.y));
 }
 
 // What the window shows, read back from its device context (0x00RRGGBB), and saved as a
