@@ -1,5 +1,6 @@
-// Realtime factor of every Orvalon kernel of both versions at 44.1 kHz stereo with metering
-// on: seconds of audio processed per second of CPU, reported as the "realtime" counter.
+// Realtime factor of every Orvalon kernel of both versions at 44.1 kHz stereo: seconds of
+// audio processed per second of CPU, reported as the "realtime" counter. Metering is on (an
+// open editor) unless the meters argument says otherwise.
 #include "engines/orvalon/Orvalon.h"
 
 #include "host/QuietHost.h"
@@ -22,8 +23,9 @@ struct Configuration {
 };
 
 // Arguments: version (1 or 2), kernel (0 pass-through, 1 linked, 2 unlinked, 3 one
-// channel), bands (1 or 3), FAT (0 or 1), signal (0 noise, 1 silence), Auto release (0 or 1).
-enum Argument { kVersion, kKernel, kBands, kFat, kSilence, kAuto };
+// channel), bands (1 or 3), FAT (0 or 1), signal (0 noise, 1 silence), Auto release (0 or 1),
+// metering (0 editor closed, 1 editor open).
+enum Argument { kVersion, kKernel, kBands, kFat, kSilence, kAuto, kMeters };
 
 Configuration configurationOf(const benchmark::State& state)
 {
@@ -61,7 +63,7 @@ void OrvalonKernel(benchmark::State& state)
     set(effect, OrvalonParam::Drive, 0.7f);
     effect.setSampleRate(44100.0f);
     effect.resume();
-    effect.setMeteringActive(true);
+    effect.setMeteringActive(state.range(kMeters) != 0);
 
     constexpr int kBlock = 512;
     std::vector<float> inL(kBlock * 64), inR(kBlock * 64), outL(kBlock), outR(kBlock);
@@ -87,20 +89,25 @@ void OrvalonKernel(benchmark::State& state)
 
 void kernels(benchmark::internal::Benchmark* b)
 {
-    b->ArgNames({"version", "kernel", "bands", "fat", "silence", "auto"});
+    b->ArgNames({"version", "kernel", "bands", "fat", "silence", "auto", "meters"});
     for (int64_t version : {2, 1}) {
-        b->Args({version, 0, 1, 0, 0, 0});
+        b->Args({version, 0, 1, 0, 0, 0, 1});
         for (int64_t kernel : {1, 2, 3})
             for (int64_t bands : {1, 3})
                 for (int64_t fat : {0, 1})
                     for (int64_t autoRelease : {0, 1})
                         if (fat == 0 || version == 2)
-                            b->Args({version, kernel, bands, fat, 0, autoRelease});
+                            b->Args({version, kernel, bands, fat, 0, autoRelease, 1});
     }
     // Silence must cost no more than noise (no denormal slowdown).
-    b->Args({2, 2, 3, 1, 1, 1});
-    b->Args({2, 1, 1, 0, 1, 0});
-    b->Args({1, 2, 3, 0, 1, 1});
+    b->Args({2, 2, 3, 1, 1, 1, 1});
+    b->Args({2, 1, 1, 0, 1, 0, 1});
+    b->Args({1, 2, 3, 0, 1, 1, 1});
+    // The same kernels with the editor closed: the meters' share of the audio CPU.
+    b->Args({2, 0, 1, 0, 0, 0, 0});
+    b->Args({2, 1, 1, 0, 0, 1, 0});
+    b->Args({2, 2, 3, 1, 0, 1, 0});
+    b->Args({1, 1, 1, 0, 0, 1, 0});
 }
 
 } // namespace
