@@ -52,6 +52,8 @@ std::vector<float> signal(std::size_t frames, unsigned seed, float amplitude)
         float x = noise(random) * amplitude * static_cast<float>(0.05 + 1.6 * t);
         if (i % 4096 > 3000)
             x = static_cast<float>(1.3 * std::sin(0.05 * static_cast<double>(i)));
+        if (i % 8192 > 6000 && i % 8192 <= 7000)
+            x *= 8.0f; // deep gain reduction
         if (i % 8192 > 7000)
             x = 0.0f;
         s[i] = x;
@@ -69,6 +71,9 @@ struct Engine {
     int32_t numPrograms;
     std::vector<int32_t> indices; // every index the engine takes values for
     std::function<void(CPresetSystemEffect&, Fnv&)> editorView;
+    // Values that every third random set takes in the end: full drive with the gain
+    // reduction meters, where the meters read their deepest.
+    std::vector<std::pair<int32_t, float>> deepReduction;
 };
 
 template <typename Effect> void editorViewOf(CPresetSystemEffect& base, Fnv& h, int32_t slots)
@@ -156,8 +161,8 @@ void run(CPresetSystemEffect& effect, const Engine& engine, float rate, int bloc
 
 template <typename Effect> void fingerprint(const Engine& engine, uint64_t& total)
 {
-    const float rates[] = {8000.0f, 22050.0f, 44100.0f, 48000.0f, 88200.0f, 96000.0f, 192000.0f,
-                           300000.0f};
+    const float rates[] = {8000.0f,  22050.0f, 44100.0f,  48000.0f,
+                           88200.0f, 96000.0f, 192000.0f, 300000.0f};
     const int blocks[] = {1, 37, 64, 512, 2048};
     const int randomSets = 24;
     std::mt19937 random(20261212);
@@ -177,8 +182,16 @@ template <typename Effect> void fingerprint(const Engine& engine, uint64_t& tota
                 if (set < engine.numPrograms) {
                     effect->setCurrentProgram(set);
                 } else {
-                    for (int32_t index : engine.indices)
-                        effect->setParameter(index, value(setRandom));
+                    // A quarter of the values at each end of the range, where the
+                    // switches and the extremes of the mappings sit.
+                    for (int32_t index : engine.indices) {
+                        const float u = value(setRandom);
+                        effect->setParameter(
+                            index, u < 0.25f ? 0.0f : (u > 0.75f ? 1.0f : value(setRandom)));
+                    }
+                    if (set % 3 == 0)
+                        for (const auto& [index, v] : engine.deepReduction)
+                            effect->setParameter(index, v);
                 }
                 const bool doublePrecision = (configuration % 3) == 0;
                 const bool metering = (configuration % 7) != 0;
@@ -209,20 +222,28 @@ int main()
     jrq::testing::SettingsSandbox sandbox;
     uint64_t total = 0;
     for (const OrvalonVersion* v : {&kOrvalonVersion1, &kOrvalonVersion2}) {
-        Engine engine{v == &kOrvalonVersion1 ? "orvalon1" : "orvalon2",
-                      [v] { return std::make_unique<Orvalon>(&jrq::testing::RecordingHost::callback, *v); },
-                      v->numPrograms, orvalonIndices(*v),
-                      [v](CPresetSystemEffect& e, Fnv& h) {
-                          editorViewOf<Orvalon>(e, h, v->hostIndex[slotOf(OrvalonParam::ChannelSelector)] + 2);
-                      }};
+        Engine engine{
+            v == &kOrvalonVersion1 ? "orvalon1" : "orvalon2",
+            [v] { return std::make_unique<Orvalon>(&jrq::testing::RecordingHost::callback, *v); },
+            v->numPrograms,
+            orvalonIndices(*v),
+            [v](CPresetSystemEffect& e, Fnv& h) {
+                editorViewOf<Orvalon>(e, h,
+                                      v->hostIndex[slotOf(OrvalonParam::ChannelSelector)] + 2);
+            },
+            {{v->indexOf(OrvalonParam::Drive), 1.0f}, {v->indexOf(OrvalonParam::Meters), 0.5f}}};
         fingerprint<Orvalon>(engine, total);
     }
     std::vector<int32_t> pimletIndices;
     for (int32_t i = 0; i < pimlet::kNumSlots; ++i)
         pimletIndices.push_back(i);
-    Engine pimletEngine{"pimlet", [] { return std::make_unique<Pimlet>(&jrq::testing::RecordingHost::callback); },
-                        pimlet::kNumPrograms, pimletIndices,
-                        [](CPresetSystemEffect& e, Fnv& h) { editorViewOf<Pimlet>(e, h, pimlet::kNumSlots + 2); }};
+    Engine pimletEngine{
+        "pimlet",
+        [] { return std::make_unique<Pimlet>(&jrq::testing::RecordingHost::callback); },
+        pimlet::kNumPrograms,
+        pimletIndices,
+        [](CPresetSystemEffect& e, Fnv& h) { editorViewOf<Pimlet>(e, h, pimlet::kNumSlots + 2); },
+        {{pimlet::Drive, 1.0f}, {pimlet::Meters, 0.5f}}};
     fingerprint<Pimlet>(pimletEngine, total);
     std::printf("total=%016" PRIx64 "\n", total);
     return 0;

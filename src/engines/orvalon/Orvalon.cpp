@@ -157,22 +157,22 @@ float Orvalon::latencyMs()
 
 float Orvalon::meterLeft()
 {
-    return processor->meterFeeds().meter(0).load(std::memory_order_relaxed);
+    return processor->meterFeeds().meter(0);
 }
 
 float Orvalon::meterRight()
 {
-    return processor->meterFeeds().meter(1).load(std::memory_order_relaxed);
+    return processor->meterFeeds().meter(1);
 }
 
 bool Orvalon::takeOverLeft()
 {
-    return processor->meterFeeds().overFlag(0).exchange(0) != 0;
+    return processor->meterFeeds().takeOver(0);
 }
 
 bool Orvalon::takeOverRight()
 {
-    return processor->meterFeeds().overFlag(1).exchange(0) != 0;
+    return processor->meterFeeds().takeOver(1);
 }
 
 void Orvalon::setMeteringActive(bool active)

@@ -19,6 +19,7 @@
 // states in registers, where one loop over the whole chain could not.
 #include "engines/orvalon/OrvalonProcessor.h"
 
+#include "dsp/DetectorConstants.h"
 #include "dsp/Lanes.h"
 
 #include <algorithm>
@@ -29,9 +30,6 @@
 
 namespace jrq {
 namespace {
-
-// +0.1 dB: the detectors see the signal slightly hot, so peaks land under the ceiling.
-constexpr double kDetectorBoost = 1.0115795;
 
 constexpr AutoReleaseShape kSingleBand{0.18, 3.0, 0.1, 1.4};
 constexpr AutoReleaseShape kSingleBandUnlinkedLeft{0.18, 4.0, 0.1, 1.4};
@@ -235,8 +233,8 @@ private:
                     bool floored)
     {
         for (int i = 0; i < n; ++i) {
-            det.step(window, level[i], scratch.offset[i], attack, release, autoOn, shape);
-            envelope[i] = floored ? det.applyFloor() : det.envelope;
+            det.template step<autoOn>(window, level[i], scratch.offset[i], attack, release, shape);
+            envelope[i] = floored ? det.applyFloor() : det.envelope();
         }
     }
 

@@ -1,5 +1,7 @@
 #include "engines/pimlet/PimletProcessor.h"
 
+#include "dsp/OnePoleCoefficient.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,11 +12,16 @@ constexpr double kResetEnvelope = 1e-4;
 // The tone filters start slightly off zero.
 constexpr double kToneFilterStart = 1e-8;
 
-// Coefficient of a one-pole step that covers 95 % of the way in the given number of
-// samples; no time at all jumps at once.
+// The PPM view is chosen by MeterScale at or above 0.5; Pimlet has no ceiling.
+MeterSettings meterSettingsOf(const PimletSettings& s, bool ppm)
+{
+    return {s.meterMode, ppm, s.vuReferenceInverse, s.ppmIntegrationMs, s.ppmReturnMs,
+            s.ppmRatio,  1.0, s.smallSignalGain,    s.overThreshold};
+}
+
 double coefficientFor(double samples)
 {
-    return samples > 0.0 ? 1.0 - std::pow(0.05, 1.0 / samples) : 1.0;
+    return onePoleCoefficient(samples, kEnvelopeRemaining);
 }
 
 } // namespace
@@ -127,7 +134,7 @@ void PimletProcessor::resetDetectors()
 
 void PimletProcessor::resetMeterValues()
 {
-    meters.resetMeters(settings.meterMode == PimletMeterFeeds::kGainRed ? 1.0f : 0.0f);
+    meters.resetMeters(settings.meterMode == MeterFeeds::kGainRed ? 1.0f : 0.0f);
 }
 
 void PimletProcessor::runChunk(int n, float stereoMono, float meterScale, bool secondInput)
@@ -135,7 +142,7 @@ void PimletProcessor::runChunk(int n, float stereoMono, float meterScale, bool s
     n = std::clamp(n, 0, kMaxChunk);
     metering = meters.meteringActive.load(std::memory_order_relaxed) != 0;
     if (metering)
-        meters.prepare(settings, meterScale >= 0.5f, rate);
+        meters.prepare(meterSettingsOf(settings, meterScale >= 0.5f), rate);
 
     if (settings.processOn == 0)
         passThrough(n);
