@@ -34,7 +34,7 @@ CBiquad::CBiquad(double sampleRate, double frequency, double q)
 void CBiquad::setSampleRate(double newRate)
 {
     rate = usableRate(newRate);
-    const double limitRate = rate >= 20000.0 && rate <= 200000.0 ? rate : kFallbackRate;
+    const double limitRate = kPlausibleRates.orFallback(rate);
     cutoff = std::min(cutoff, 0.499 * limitRate);
     recompute();
 }

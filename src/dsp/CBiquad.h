@@ -7,6 +7,8 @@
 // recursion never decays into denormal numbers when the input falls silent.
 #pragma once
 
+#include "dsp/SampleRates.h"
+
 #include <cmath>
 
 namespace jrq {
@@ -61,7 +63,7 @@ public:
     // Arguments that would leave no usable filter are replaced: a rate that is not a
     // positive finite number by kFallbackRate, a cutoff below kMinimumFrequency (or NaN)
     // by kMinimumFrequency, a q outside kMinimumQ..kMaximumQ (or NaN) by the nearer end.
-    static constexpr double kFallbackRate = 44100.0;
+    static constexpr double kFallbackRate = jrq::kFallbackRate;
     static constexpr double kMinimumFrequency = 0.01;
     static constexpr double kMinimumQ = 0.01;
     static constexpr double kMaximumQ = 100.0;

@@ -1,5 +1,6 @@
 #include "presets/CPresetSystemEffect.h"
 
+#include "dsp/SampleRates.h"
 #include "presets/MeterPreferences.h"
 #include "presets/PresetView.h"
 #include "presets/StateChunk.h"
@@ -223,9 +224,7 @@ void CPresetSystemEffect::askHostForLatencyAndBlockSize()
     hostOutputLatency = getOutputLatency();
     updateBlockSize();
     // Hosts that report nothing useful leave us with workable values.
-    if (!(sampleRate >= 22050.0f))
-        sampleRate = 22050.0f;
-    sampleRate = std::min(sampleRate, 192000.0f);
+    sampleRate = kHostRates.clamp(sampleRate);
     if (blockSize < 1)
         blockSize = 256;
 }

@@ -1,6 +1,7 @@
 #include "engines/orvalon/Orvalon.h"
 
 #include "dsp/ChunkedBlock.h"
+#include "dsp/SampleRates.h"
 #include "engines/orvalon/OrvalonMapping.h"
 #include "presets/MeterPreferences.h"
 
@@ -121,7 +122,7 @@ void Orvalon::getParameterLabel(int32_t index, char* text)
 
 void Orvalon::getParameterDisplay(int32_t index, char* text)
 {
-    table.display(index, values, sampleRate, text);
+    table.display(index, values, processingRate(), text);
 }
 
 bool Orvalon::getParameterProperties(int32_t index, vst2::VstParameterProperties* properties)
@@ -131,12 +132,12 @@ bool Orvalon::getParameterProperties(int32_t index, vst2::VstParameterProperties
 
 float Orvalon::displayValue(int32_t index)
 {
-    return table.displayValue(index, values, sampleRate);
+    return table.displayValue(index, values, processingRate());
 }
 
 int Orvalon::outputRingSize() const
 {
-    return OrvalonProcessor::outputRingSizeFor(version, sampleRate);
+    return OrvalonProcessor::outputRingSizeFor(version, processingRate());
 }
 
 int Orvalon::detectorRingSize() const
@@ -151,8 +152,7 @@ float Orvalon::latencySamples()
 
 float Orvalon::latencyMs()
 {
-    const float rate = (sampleRate >= 20000.0f && sampleRate <= 200000.0f) ? sampleRate : 44100.0f;
-    return latencySamples() * 1000.0f / rate;
+    return latencySamples() * 1000.0f / kPlausibleRates.orFallback(processingRate());
 }
 
 float Orvalon::meterLeft()
@@ -180,13 +180,12 @@ void Orvalon::setMeteringActive(bool active)
     processor->meterFeeds().meteringActive.store(active ? 1 : 0, std::memory_order_relaxed);
 }
 
-// The host's rate is kept within 22.05 to 192 kHz; every rate-dependent value, ring and
-// state then starts afresh.
+// The host's rate is held within the host rates; every rate-dependent value, ring and
+// state then starts afresh, and the editor's side reads the new rate.
 void Orvalon::resetSignalPath()
 {
-    if (!(sampleRate >= 22050.0f))
-        sampleRate = 22050.0f;
-    sampleRate = std::min(sampleRate, 192000.0f);
+    sampleRate = kHostRates.clamp(sampleRate);
+    publishedRate.store(sampleRate, std::memory_order_relaxed);
     processor->resetForRate(values, sampleRate);
     setInitialDelay(static_cast<int32_t>(latencySamples()));
 }

@@ -5,7 +5,7 @@
 // Threads: setParameter may run on any thread. It publishes the normalised value at once
 // and leaves the derived values and any reset to the processing thread, which applies them
 // at the start of its next chunk (or at the next suspend or resume). Meter feeds and over
-// flags are atomics written by the processing thread.
+// flags are atomics written by the processing thread; the processing rate is an atomic.
 #pragma once
 
 #include "engines/orvalon/OrvalonParameterTable.h"
@@ -14,6 +14,7 @@
 #include "engines/orvalon/OrvalonVersion.h"
 #include "presets/CPresetSystemEffect.h"
 
+#include <atomic>
 #include <memory>
 
 namespace jrq {
@@ -50,6 +51,8 @@ public:
     void setMeteringActive(bool active);
 
     const OrvalonVersion& description() const { return version; }
+    // The rate the engine processes at (the host's, held within 22.05..192 kHz).
+    float processingRate() const { return publishedRate.load(std::memory_order_relaxed); }
 
 private:
     template <typename Sample> void process(Sample** inputs, Sample** outputs, int32_t frames);
@@ -62,6 +65,8 @@ private:
     OrvalonParameterTable table;
     OrvalonParameterValues values;
     std::unique_ptr<OrvalonProcessor> processor;
+    // Written by suspend and resume, read by the display texts and the editor on any thread.
+    std::atomic<float> publishedRate{44100.0f};
 };
 
 } // namespace jrq

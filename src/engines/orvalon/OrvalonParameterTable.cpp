@@ -1,6 +1,7 @@
 #include "engines/orvalon/OrvalonParameterTable.h"
 
 #include "dsp/FormatFixed.h"
+#include "dsp/SampleRates.h"
 #include "engines/orvalon/OrvalonMapping.h"
 #include "shell/AudioEffect.h"
 #include "shell/TextCopy.h"
@@ -125,7 +126,7 @@ double fineValue(const Context& c, P)
 }
 double fatValue(const Context& c, P self)
 {
-    const bool allowed = c.version.hasRateDoubling && c.sampleRate <= 100000.0f;
+    const bool allowed = c.version.hasRateDoubling && allowsRateDoubling(c.sampleRate);
     return allowed ? rounded(c, self) : 0.0;
 }
 double leftRightValue(const Context& c, P self)

@@ -1,5 +1,7 @@
 #include "engines/orvalon/OrvalonProcessor.h"
 
+#include "dsp/SampleRates.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -27,15 +29,13 @@ OrvalonProcessor::OrvalonProcessor(const OrvalonVersion& description)
 int OrvalonProcessor::outputRingSizeFor(const OrvalonVersion& description, float sampleRate)
 {
     const int base = description.baseOutputRingSize;
-    if (sampleRate < 50000.0f)
-        return base;
-    return sampleRate < 100000.0f ? 2 * base : 4 * base;
+    return base << rateClassOf(sampleRate);
 }
 
 double OrvalonProcessor::kernelRate() const
 {
     // Filter designs fall back to 44.1 kHz for rates nobody should be running at.
-    const double r = (rate >= 22000.0f && rate <= 200000.0f) ? rate : 44100.0;
+    const double r = kFilterDesignRates.orFallback(static_cast<double>(rate));
     return settings.fatOn ? 2.0 * r : r;
 }
 

@@ -1,5 +1,6 @@
 #include "engines/orvalon/OrvalonSettings.h"
 
+#include "dsp/SampleRates.h"
 #include "engines/orvalon/OrvalonMapping.h"
 
 #include <cmath>
@@ -50,7 +51,7 @@ bool has(Values::ChangeSet changes, P param)
 
 void OrvalonSettings::limitRateDoubling(float sampleRate)
 {
-    fatOn = fatRequested && sampleRate <= 100000.0f;
+    fatOn = fatRequested && allowsRateDoubling(sampleRate);
 }
 
 uint32_t OrvalonSettings::apply(Values::ChangeSet changes, const Values& values, float sampleRate,

@@ -1,6 +1,7 @@
 #include "engines/pimlet/Pimlet.h"
 
 #include "dsp/ChunkedBlock.h"
+#include "dsp/SampleRates.h"
 #include "engines/pimlet/PimletFactoryPrograms.h"
 #include "engines/pimlet/PimletMapping.h"
 #include "engines/pimlet/PimletParameterTable.h"
@@ -99,7 +100,7 @@ float Pimlet::latencySamples()
 float Pimlet::latencyMs()
 {
     const float rate = processingRate();
-    const float shownRate = (rate >= 20000.0f && rate <= 200000.0f) ? rate : 44100.0f;
+    const float shownRate = kPlausibleRates.orFallback(rate);
     return latencySamples() * 1000.0f / shownRate;
 }
 

@@ -1,6 +1,7 @@
 #include "engines/pimlet/PimletProcessor.h"
 
 #include "dsp/OnePoleCoefficient.h"
+#include "dsp/SampleRates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,9 +38,7 @@ PimletProcessor::PimletProcessor()
 
 int PimletProcessor::latencyFor(float sampleRate)
 {
-    if (sampleRate < 50000.0f)
-        return 63;
-    return sampleRate < 100000.0f ? 127 : 255;
+    return (64 << rateClassOf(sampleRate)) - 1;
 }
 
 void PimletProcessor::setRate(float sampleRate)
@@ -51,7 +50,7 @@ void PimletProcessor::setRate(float sampleRate)
 void PimletProcessor::reset(PimletParameterValues& values, float hostRate)
 {
     const uint32_t actions = settings.apply(values.takeChanges(), values);
-    setRate(hostRate >= 22050.0f && hostRate <= 192000.0f ? hostRate : 44100.0f);
+    setRate(kHostRates.orFallback(hostRate));
     meters.clearVuFilters();
     meters.setVuSampleRate(rate);
     if (actions & kPimletRetuneVuMeters)
@@ -85,7 +84,7 @@ void PimletProcessor::perform(uint32_t actions)
 
 void PimletProcessor::updateFilters()
 {
-    const double designRate = rate >= 22000.0f && rate <= 200000.0f ? rate : 44100.0;
+    const double designRate = kFilterDesignRates.orFallback(static_cast<double>(rate));
     dcBlocker = DirectFormICoefficients::dcBlocker(designRate);
     lowCorner = DirectFormIICoefficients::highPass(designRate, settings.lowCornerHz);
     highCorner = DirectFormIICoefficients::lowPass(designRate, settings.highCornerHz);
