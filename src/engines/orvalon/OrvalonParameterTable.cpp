@@ -4,6 +4,7 @@
 #include "dsp/SampleRates.h"
 #include "engines/orvalon/OrvalonMapping.h"
 #include "shell/AudioEffect.h"
+#include "shell/ParameterSteps.h"
 #include "shell/TextCopy.h"
 
 #include <cmath>
@@ -38,7 +39,7 @@ enum class TextKind {
     overCount,  // float2string of the threshold
 };
 
-enum class Steps { none, onOff, threePositions, fourPositions };
+using Steps = ParameterSteps;
 
 struct Description {
     const char* name;
@@ -330,16 +331,7 @@ float OrvalonParameterTable::displayValue(int32_t index, const OrvalonParameterV
 bool OrvalonParameterTable::properties(int32_t index,
                                        vst2::VstParameterProperties* properties) const
 {
-    const Steps steps = describe(version, meaningOf(index)).steps;
-    if (!properties || steps == Steps::none)
-        return false;
-    const int32_t stepped = vst2::kVstParameterUsesIntegerMinMax | vst2::kVstParameterUsesIntStep;
-    properties->flags = steps == Steps::onOff ? (stepped | vst2::kVstParameterIsSwitch) : stepped;
-    properties->minInteger = 0;
-    properties->maxInteger = steps == Steps::onOff ? 1 : (steps == Steps::threePositions ? 2 : 3);
-    properties->stepInteger = 1;
-    properties->largeStepInteger = 1;
-    return true;
+    return describeSteps(describe(version, meaningOf(index)).steps, properties);
 }
 
 } // namespace jrq
