@@ -1,6 +1,5 @@
 #include "engines/orvalon/Orvalon.h"
 
-#include "dsp/ChunkedBlock.h"
 #include "dsp/SampleRates.h"
 #include "engines/orvalon/OrvalonMapping.h"
 #include "presets/MeterPreferences.h"
@@ -24,8 +23,9 @@ PresetSystemDescription presetSystemOf(const OrvalonVersion& version)
 } // namespace
 
 Orvalon::Orvalon(vst2::HostCallback host, const OrvalonVersion& description)
-    : CPresetSystemEffect(host, presetSystemOf(description)), version(description),
-      table(description), processor(std::make_unique<OrvalonProcessor>(description))
+    : EngineEffect(host, presetSystemOf(description),
+                   std::make_unique<OrvalonProcessor>(description)),
+      version(description), table(description)
 {
     applyMeterPreferences();
     setUpStereoDescriptor(latencySamples());
@@ -155,31 +155,6 @@ float Orvalon::latencyMs()
     return latencySamples() * 1000.0f / kPlausibleRates.orFallback(processingRate());
 }
 
-float Orvalon::meterLeft()
-{
-    return processor->meterFeeds().meter(0);
-}
-
-float Orvalon::meterRight()
-{
-    return processor->meterFeeds().meter(1);
-}
-
-bool Orvalon::takeOverLeft()
-{
-    return processor->meterFeeds().takeOver(0);
-}
-
-bool Orvalon::takeOverRight()
-{
-    return processor->meterFeeds().takeOver(1);
-}
-
-void Orvalon::setMeteringActive(bool active)
-{
-    processor->meterFeeds().meteringActive.store(active ? 1 : 0, std::memory_order_relaxed);
-}
-
 // The host's rate is held within the host rates; every rate-dependent value, ring and
 // state then starts afresh, and the editor's side reads the new rate.
 void Orvalon::resetSignalPath()
@@ -207,30 +182,14 @@ void Orvalon::setSampleRate(float rate)
     resume();
 }
 
-template <typename Sample> void Orvalon::process(Sample** inputs, Sample** outputs, int32_t frames)
+void Orvalon::applyChanges()
 {
-    const Sample* inLeft = inputs ? inputs[0] : nullptr;
-    Sample* outLeft = outputs ? outputs[0] : nullptr;
-    if (inLeft && outLeft && frames > 0) {
-        // A second pin that is missing or not connected falls back to the first.
-        const Sample* inRight = inputs[1] && isInputConnected(1) ? inputs[1] : inLeft;
-        Sample* outRight = outputs[1] && isOutputConnected(1) ? outputs[1] : outLeft;
-        runInChunks(
-            *processor, inLeft, inRight, outLeft, outRight, frames,
-            [&] { processor->applyChanges(values); },
-            [&](int n) { processor->runChunk(values, n); });
-    }
-    processor->latchOvers();
+    processor->applyChanges(values);
 }
 
-void Orvalon::processReplacing(float** inputs, float** outputs, int32_t frames)
+void Orvalon::runChunk(int n, bool /*secondInput*/)
 {
-    process(inputs, outputs, frames);
-}
-
-void Orvalon::processDoubleReplacing(double** inputs, double** outputs, int32_t frames)
-{
-    process(inputs, outputs, frames);
+    processor->runChunk(values, n);
 }
 
 } // namespace jrq
