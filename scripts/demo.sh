@@ -30,6 +30,10 @@ mkdir -p "$out"
 
 # One value of the one-field-per-line JSON that jrq-render writes.
 field() { sed -n "s/^ *\"$2\": \"\{0,1\}\([^\",]*\)\"\{0,1\},\{0,1\}$/\1/p" "$1" | head -n 1; }
+# A number with one decimal, as loudness meters show it; "-" where there is none.
+one() { local v; v=$(field "$1" "$2"); if [ -n "$v" ] && [ "$v" != null ]; then printf '%.1f' "$v"; else printf -- -; fi; }
+lufs() { one "$1" "$2IntegratedLufs"; }
+columns='%-14s %-22s %8s %8s %13s %8s %8s %10s'
 
 rows=()
 for plugin in "$build"/vst/JRQ_*.so; do
@@ -40,13 +44,14 @@ for plugin in "$build"/vst/JRQ_*.so; do
   [ -n "$program" ] && args+=(--program "$program")
   "$build/bin/jrq-render" "${args[@]}" "$plugin" "$out/demo-loop.wav" "$out/$name.wav" >/dev/null
   json="$out/$name.json"
-  rows+=("$(printf '%-14s %-22s %8s %8s %8s %10s' "$name" "$(field "$json" program)" \
+  rows+=("$(printf "$columns" "$name" "$(field "$json" program)" \
     "$(field "$json" inputPeakDbfs)" "$(field "$json" outputPeakDbfs)" \
+    "$(lufs "$json" input)/$(lufs "$json" output)" "$(one "$json" outputTruePeakDbtp)" \
     "$(field "$json" largestGainReductionDb)" "$(field "$json" realtimeFactor)x")")
 done
 
 echo
 echo "Demo loop: $out/demo-loop.wav; renders and plots in $out/"
-printf '%-14s %-22s %8s %8s %8s %10s\n' plug-in program "peak in" "peak out" "max GR" realtime
-printf '%-14s %-22s %8s %8s %8s %10s\n' "" "" dBFS dBFS dB ""
+printf "$columns\n" plug-in program "peak in" "peak out" "LUFS in/out" "dBTP out" "max GR" realtime
+printf "$columns\n" "" "" dBFS dBFS "" "" dB ""
 printf '%s\n' "${rows[@]}"

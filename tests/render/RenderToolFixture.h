@@ -12,6 +12,7 @@ namespace jrq::render::test {
 namespace fs = std::filesystem;
 
 constexpr const char* kOrvalon2 = JRQ_ORVALON2_PLUGIN;
+constexpr const char* kOrvalon = JRQ_ORVALON_PLUGIN;
 constexpr const char* kPimlet = JRQ_PIMLET_PLUGIN;
 // Debian's LSP build: a pass-through delay that is not ours.
 constexpr const char* kLspDelay = "/usr/lib/vst/lsp-plugins/comp-delay-stereo.so";

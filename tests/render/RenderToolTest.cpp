@@ -1,6 +1,8 @@
 // jrq-render as its users run it: renders, setups, reports, plots, batches and bad input.
 #include "RenderToolFixture.h"
 
+#include "LoudnessMeter.h"
+#include "LoudnessSearch.h"
 #include "OwnStateBank.h"
 #include "PluginSetup.h"
 #include "host/PluginInstance.h"
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <regex>
 
@@ -213,7 +216,7 @@ TEST_F(RenderToolTest, ListShowsIdentityParametersAndPrograms)
         EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
 }
 
-TEST_F(RenderToolTest, SummaryReportsLevelsTruePeakAndGainReduction)
+TEST_F(RenderToolTest, SummaryReportsLevelsLoudnessTruePeakAndGainReduction)
 {
     // A sine at a quarter of the rate, sampled 45 degrees off its crests: every sample is
     // at -3 dB of the crest, which lies between the samples.
@@ -223,15 +226,36 @@ TEST_F(RenderToolTest, SummaryReportsLevelsTruePeakAndGainReduction)
         sine.samples.insert(sine.samples.end(), {s, s});
     }
     writeAudio("sine.wav", sine);
+    const ToolRun run = render({"--json", "sine.json", kPimlet, "sine.wav", "out.wav"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string json = readText("sine.json");
+    EXPECT_NEAR(jsonField(json, "inputPeakDbfs"), -3.01, 0.01);
+    EXPECT_NEAR(jsonField(json, "inputTruePeakDbtp"), 0.0, 0.2);
+    EXPECT_NEAR(jsonField(json, "inputTruePeakLeftDbtp"), 0.0, 0.2);
+    EXPECT_NEAR(jsonField(json, "inputTruePeakRightDbtp"), 0.0, 0.2);
+    for (const char* side : {"input", "output"})
+        for (const char* field : {"IntegratedLufs", "LoudnessRangeLu", "MaxShortTermLufs",
+                                  "MaxMomentaryLufs", "TruePeakDbtp"})
+            EXPECT_TRUE(std::isfinite(jsonField(json, side + std::string(field))))
+                << side << field << json;
+    // Half a second of steady tone: integrated and momentary loudness agree.
+    EXPECT_NEAR(jsonField(json, "inputIntegratedLufs"), jsonField(json, "inputMaxMomentaryLufs"),
+                0.1);
+    EXPECT_EQ(json.find("outputTruePeakDbfs"), std::string::npos) << "the old estimate is gone";
+    for (const char* text :
+         {"  input:     peak -3.01 dBFS, RMS -3.01 dBFS, true peak ", " dBTP (L ", " LUFS, range ",
+          " LU, max short-term ", " LUFS, max momentary "})
+        EXPECT_NE(run.out.find(text), std::string::npos) << text << run.out;
     if (fs::exists(kLspDelay)) {
-        const ToolRun run = render({"--json", "through.json", kLspDelay, "sine.wav", "out.wav"});
-        ASSERT_EQ(run.status, 0) << run.err;
-        const std::string json = readText("through.json");
-        EXPECT_NEAR(jsonField(json, "inputPeakDbfs"), -3.01, 0.01);
-        EXPECT_NEAR(jsonField(json, "outputRmsDbfs"), -3.01, 0.01);
-        EXPECT_NEAR(jsonField(json, "outputTruePeakDbfs"), 0.0, 0.1);
-        EXPECT_NEAR(jsonField(json, "largestGainReductionDb"), 0.0, 0.01);
-        EXPECT_NE(run.out.find("true peak"), std::string::npos);
+        const ToolRun through =
+            render({"--json", "through.json", kLspDelay, "sine.wav", "out.wav"});
+        ASSERT_EQ(through.status, 0) << through.err;
+        const std::string passed = readText("through.json");
+        EXPECT_NEAR(jsonField(passed, "outputRmsDbfs"), -3.01, 0.01);
+        EXPECT_NEAR(jsonField(passed, "outputTruePeakDbtp"), 0.0, 0.2);
+        EXPECT_NEAR(jsonField(passed, "outputIntegratedLufs"),
+                    jsonField(passed, "inputIntegratedLufs"), 0.1);
+        EXPECT_NEAR(jsonField(passed, "largestGainReductionDb"), 0.0, 0.01);
     }
     // Driven 10 dB into its ceiling, a limiter reduces the gain by about as much.
     writeAudio("loud.wav", noise(24000, 0.9));
@@ -241,6 +265,80 @@ TEST_F(RenderToolTest, SummaryReportsLevelsTruePeakAndGainReduction)
         0);
     EXPECT_GT(jsonField(readText("driven.json"), "largestGainReductionDb"), 3.0);
     EXPECT_GT(jsonField(readText("driven.json"), "realtimeFactor"), 0.0);
+}
+
+TEST_F(RenderToolTest, TargetLufsFindsTheDriveThatReachesItThroughEachPlugin)
+{
+    constexpr double kTarget = -14;
+    writeAudio("in.wav", noise(48000, 0.05));
+    for (const char* plugin : {kOrvalon2, kOrvalon, kPimlet}) {
+        SCOPED_TRACE(plugin);
+        const ToolRun run = render({"--target-lufs", "-14", "--adjust", "Drive", "--json",
+                                    "target.json", plugin, "in.wav", "out.wav"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string json = readText("target.json");
+        EXPECT_NEAR(jsonField(json, "outputIntegratedLufs"), kTarget, 0.2) << json;
+        EXPECT_LT(jsonField(json, "inputIntegratedLufs"), kTarget - 3) << "Drive had to work";
+        EXPECT_EQ(jsonField(json, "targetLufs"), kTarget);
+        EXPECT_NE(json.find("\"adjustedParameter\": \"Drive\""), std::string::npos) << json;
+        EXPECT_NE(json.find(" dB\""), std::string::npos) << "the display text: " << json;
+        const double renders = jsonField(json, "renders");
+        EXPECT_GE(renders, 3);
+        EXPECT_LE(renders, 2 + LoudnessSearch::kMaxBisections);
+        // One progress line per render, and the figures are those of the written file.
+        EXPECT_EQ(lineCount(run.err), static_cast<size_t>(renders)) << run.err;
+        EXPECT_NE(run.out.find("  target:    -14.0 LUFS with Drive = 0."), std::string::npos)
+            << run.out;
+        const Audio out = readAudio("out.wav");
+        StereoAudio written{out.sampleRate, {}, {}};
+        for (size_t i = 0; i < out.frames(); ++i) {
+            written.left.push_back(out.at(i, 0));
+            written.right.push_back(out.at(i, 1));
+        }
+        std::string error;
+        const auto loudness = LoudnessMeter::measure(written, error);
+        ASSERT_TRUE(loudness.has_value()) << error;
+        EXPECT_NEAR(loudness->integratedLufs, jsonField(json, "outputIntegratedLufs"), 0.001);
+        // Set by hand, the value reported gives the same render.
+        char value[32];
+        std::snprintf(value, sizeof value, "%.9g", jsonField(json, "adjustedValue"));
+        ASSERT_EQ(render({"--param", std::string("Drive=") + value, plugin, "in.wav", "again.wav"})
+                      .status,
+                  0);
+        // The samples: the header holds the time of writing.
+        EXPECT_TRUE(readAudio("again.wav").samples == out.samples);
+    }
+}
+
+TEST_F(RenderToolTest, TargetLufsOutOfReachFailsNamingTheClosestValue)
+{
+    writeAudio("in.wav", noise(24000, 0.05));
+    const struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {"louder than the largest drive gives",
+         {"--target-lufs", "0", "--adjust", "Drive"},
+         "the closest is Drive = 1.0000 (24.00 dB), giving -"},
+        {"quieter than the smallest drive gives",
+         {"--target-lufs", "-70", "--adjust", "drive"},
+         "the closest is Drive = 0.0000 (-24.00 dB), giving -"},
+        {"a parameter that does not raise the loudness",
+         {"--target-lufs", "-20", "--adjust", "ReleaseMul"},
+         "does not rise with ReleaseMul"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"-q", "--json", "target.json", kPimlet, "in.wav", "out.wav"});
+        const ToolRun run = render(args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(lineCount(run.err), 1u) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_NE(readText("target.json").find("\"ok\": false"), std::string::npos);
+        EXPECT_FALSE(fs::exists(dir / "out.wav"));
+    }
 }
 
 TEST_F(RenderToolTest, PlotIsAPngOfTheRequestedSize)
@@ -359,6 +457,30 @@ TEST_F(RenderToolTest, BadInputFailsWithOneLineAndWritesNothing)
         {"unknown option", {"--fast", kPimlet, in, "out.wav"}, 2, "--fast"},
         {"batch without inputs", {kPimlet, "-o", "out"}, 2, "-o OUTDIR"},
         {"bad plot size", {"--plot-size", "10x10", kPimlet, in, "out.wav"}, 2, "--plot-size"},
+        {"target without parameter",
+         {"--target-lufs", "-14", kPimlet, in, "out.wav"},
+         2,
+         "--adjust"},
+        {"parameter without target",
+         {"--adjust", "Drive", kPimlet, in, "out.wav"},
+         2,
+         "go together"},
+        {"target above 0 LUFS",
+         {"--target-lufs", "3", "--adjust", "Drive", kPimlet, in, "out.wav"},
+         2,
+         "from -70 to 0 LUFS"},
+        {"target not a number",
+         {"--target-lufs", "loud", "--adjust", "Drive", kPimlet, in, "out.wav"},
+         2,
+         "'loud'"},
+        {"target for a batch",
+         {"--target-lufs", "-14", "--adjust", "Drive", kPimlet, in, "-o", "out"},
+         2,
+         "not a batch"},
+        {"target with an unknown parameter",
+         {"--target-lufs", "-14", "--adjust", "Loudness", kPimlet, in, "out.wav"},
+         1,
+         "Loudness"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

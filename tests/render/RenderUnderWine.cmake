@@ -1,6 +1,7 @@
 # cmake -DDEMO=<exe> -DRENDER=<exe> -DPLUGIN=<dll> -DDIR=<folder> -P RenderUnderWine.cmake
 # Writes one second of demo material and renders it under wine; fails unless jrq-render
-# succeeds and writes a complete stereo float WAV of the same length.
+# succeeds and writes a complete stereo float WAV of the same length, and says that this
+# build measures no loudness (no libebur128 for Windows) and cannot target one.
 # Windows names the plug-in by its drive path; wine shows the Unix file system as Z:.
 string(REPLACE "/" "\\" plugin_path "Z:${PLUGIN}")
 file(REMOVE_RECURSE ${DIR})
@@ -26,4 +27,15 @@ endif()
 string(FIND "${summary}" "largest gain reduction" found)
 if(found EQUAL -1)
   message(FATAL_ERROR "no summary printed")
+endif()
+string(FIND "${summary}" "loudness:  not measured" found)
+if(found EQUAL -1)
+  message(FATAL_ERROR "no notice that loudness is not measured: ${summary}")
+endif()
+execute_process(COMMAND wine ${RENDER} --target-lufs -14 --adjust Drive ${plugin_path} in.wav
+                        target.wav
+                WORKING_DIRECTORY ${DIR} RESULT_VARIABLE status ERROR_VARIABLE errors)
+string(FIND "${errors}" "only by the Linux build" found)
+if(NOT status EQUAL 2 OR found EQUAL -1 OR EXISTS ${DIR}/target.wav)
+  message(FATAL_ERROR "--target-lufs under wine: status ${status}, ${errors}")
 endif()

@@ -12,6 +12,10 @@ constexpr int32_t kMaxBlockSize = 1 << 20;
 constexpr int kMaxJobs = 64;
 constexpr int kMinPlotSide = 64;
 constexpr int kMaxPlotSide = 8192;
+// Targets a render can sensibly aim at: from the absolute gate of integrated loudness up
+// to the loudness of a full-scale stereo sine (0 LUFS), which no master exceeds.
+constexpr double kMinTargetLufs = -70;
+constexpr double kMaxTargetLufs = 0;
 
 bool parseInt(const std::string& text, int min, int max, int& result)
 {
@@ -19,6 +23,17 @@ bool parseInt(const std::string& text, int min, int max, int& result)
     const char* end = text.data() + text.size();
     const auto [stop, status] = std::from_chars(text.data(), end, value);
     if (text.empty() || status != std::errc() || stop != end || value < min || value > max)
+        return false;
+    result = value;
+    return true;
+}
+
+bool parseNumber(const std::string& text, double min, double max, double& result)
+{
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, status] = std::from_chars(text.data(), end, value);
+    if (text.empty() || status != std::errc() || stop != end || !(value >= min && value <= max))
         return false;
     result = value;
     return true;
@@ -38,8 +53,9 @@ bool parsePlotSize(const std::string& text, int& width, int& height)
 bool CommandLine::takesValue(const std::string& option)
 {
     static const char* const kValueOptions[] = {
-        "--block",      "--program", "--param", "--preset",    "--bank", "--state",
-        "--save-state", "--json",    "--plot",  "--plot-size", "-j",     "-o"};
+        "--block", "--program",    "--param",       "--preset", "--bank",
+        "--state", "--save-state", "--json",        "--plot",   "--plot-size",
+        "-j",      "-o",           "--target-lufs", "--adjust"};
     for (const char* name : kValueOptions)
         if (option == name)
             return true;
@@ -72,6 +88,15 @@ std::optional<std::string> CommandLine::applyValueOption(const std::string& opti
 #else
         options.plotPath = value;
 #endif
+    } else if (option == "--target-lufs") {
+#ifndef JRQ_RENDER_HAS_LOUDNESS
+        return "--target-lufs is not available: loudness is measured only by the Linux build";
+#else
+        double target = 0;
+        if (!parseNumber(value, kMinTargetLufs, kMaxTargetLufs, target))
+            return "--target-lufs takes a loudness from -70 to 0 LUFS, not '" + value + "'";
+        options.targetLufs = target;
+#endif
     } else {
         std::string* const target = option == "--program"      ? &setup.program
                                     : option == "--preset"     ? &setup.presetFile
@@ -79,6 +104,7 @@ std::optional<std::string> CommandLine::applyValueOption(const std::string& opti
                                     : option == "--state"      ? &setup.stateFile
                                     : option == "--save-state" ? &setup.saveStateFile
                                     : option == "--json"       ? &options.jsonFile
+                                    : option == "--adjust"     ? &options.adjust
                                                                : &options.outputDir;
         if (value.empty())
             return option + " needs a value";
@@ -112,6 +138,16 @@ std::optional<std::string> CommandLine::placeFiles(const std::vector<std::string
         options.output = files[2];
     }
     result.action = Action::Render;
+    return std::nullopt;
+}
+
+std::optional<std::string> CommandLine::checkTargeting(const RenderOptions& options)
+{
+    if (options.targetLufs.has_value() != !options.adjust.empty())
+        return "--target-lufs and --adjust go together: the loudness and the parameter that "
+               "reaches it";
+    if (options.targetLufs && !options.outputDir.empty())
+        return "--target-lufs renders one INPUT to one OUTPUT, not a batch";
     return std::nullopt;
 }
 
@@ -151,6 +187,8 @@ CommandLine::Result CommandLine::parse(std::span<const char* const> args)
     }
     if (auto error = placeFiles(files, result))
         return usageError(*error);
+    if (auto error = checkTargeting(result.options))
+        return usageError(*error);
     return result;
 }
 
@@ -162,7 +200,7 @@ std::string CommandLine::usage()
            "       jrq-render [setup options] --save-state FILE PLUGIN\n"
            "\n"
            "Renders audio files through a VST 2.4 plug-in (.so on Linux, .dll on Windows) at\n"
-           "each file's sample rate, and reports levels, gain reduction and speed.\n"
+           "each file's sample rate, and reports levels, loudness, gain reduction and speed.\n"
            "\n"
            "Setting up the plug-in (applied in this order):\n"
            "  --state FILE        load a saved state chunk, as a host project does\n"
@@ -182,11 +220,20 @@ std::string CommandLine::usage()
            "  -o OUTDIR           batch: write OUTDIR/NAME.wav for every INPUT\n"
            "  -j N                batch: render N files in parallel (default 1)\n"
            "\n"
+           "Loudness targeting (Linux build):\n"
+           "  --target-lufs X     find the value of the --adjust parameter that brings the\n"
+           "                      output to X LUFS integrated (within 0.2 LU), by bisection\n"
+           "                      over the parameter's range; writes the render made with it\n"
+           "  --adjust NAME       the parameter to search, by name or index (e.g. Drive);\n"
+           "                      loudness must rise with it\n"
+           "\n"
            "Reporting:\n"
-           "  -q, --quiet         no progress bar (it is only shown on a terminal anyway)\n"
+           "  -q, --quiet         no progress bar (it is only shown on a terminal anyway) and\n"
+           "                      no line per render of a loudness search\n"
            "  --json FILE         write the summaries as JSON\n"
-           "  --plot FILE.png     draw input and output level and the gain reduction over\n"
-           "                      time; in batch mode a folder for one NAME.png per input\n"
+           "  --plot FILE.png     draw input and output level, their short-term loudness and\n"
+           "                      the gain reduction over time; in batch mode a folder for\n"
+           "                      one NAME.png per input\n"
            "  --plot-size WxH     size of the plot in pixels (default 1200x600)\n"
            "  -h, --help          show this text\n"
            "\n"
@@ -196,6 +243,8 @@ std::string CommandLine::usage()
            "Gain reduction is measured from outside, over 20 ms windows: how far the output\n"
            "falls below the plug-in's own render of the same file 50 dB quieter (too quiet\n"
            "for any dynamics to act), which a second instance, set up the same, renders.\n"
+           "Loudness (LUFS, LU) and true peak (dBTP) follow ITU-R BS.1770 and EBU R128, as\n"
+           "libebur128 measures them; the Windows build does not measure them.\n"
            "\n"
            "Exit status: 0 on success, 1 when anything fails, 2 on bad usage.\n";
 }

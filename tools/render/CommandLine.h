@@ -28,6 +28,8 @@ private:
     static std::optional<std::string>
     applyValueOption(const std::string& option, const std::string& value, RenderOptions& options);
     static bool takesValue(const std::string& option);
+    // --target-lufs needs --adjust and one input, and the other way round.
+    static std::optional<std::string> checkTargeting(const RenderOptions& options);
     static std::optional<std::string> placeFiles(const std::vector<std::string>& files,
                                                  Result& result);
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -127,11 +128,16 @@ public:
         cairo_fill(cr);
     }
 
-    void line(const Rect& panel, const std::vector<double>& y)
+    // A NaN row leaves a gap.
+    void line(const Rect& panel, const std::vector<double>& y, double width = 1.2)
     {
-        cairo_set_line_width(cr, 1.2);
-        for (size_t x = 0; x < y.size(); ++x)
-            cairo_line_to(cr, panel.x + static_cast<double>(x) + 0.5, y[x]);
+        cairo_set_line_width(cr, width);
+        for (size_t x = 0; x < y.size(); ++x) {
+            if (std::isnan(y[x]))
+                cairo_new_sub_path(cr);
+            else
+                cairo_line_to(cr, panel.x + static_cast<double>(x) + 0.5, y[x]);
+        }
         cairo_stroke(cr);
     }
 
@@ -159,7 +165,36 @@ std::vector<double> rows(const std::vector<Column>& cols, double Column::*field,
     return y;
 }
 
-void draw(cairo_t* cr, const LevelTimeline& timeline, const std::string& title, int width,
+// Pixel rows of a short-term loudness curve over `seconds` of audio, one value per
+// column: the reading at the end of the step the column's middle falls into; NaN where
+// the curve has no reading.
+std::vector<double> loudnessRows(const Loudness& loudness, double seconds, const Rect& panel,
+                                 double bottomDb, double topDb)
+{
+    std::vector<double> y;
+    const auto& curve = loudness.shortTerm;
+    const auto columns = static_cast<size_t>(panel.w);
+    for (size_t x = 0; x < columns && !curve.empty(); ++x) {
+        const double t = (static_cast<double>(x) + 0.5) / panel.w * seconds;
+        const auto step =
+            std::min(curve.size() - 1, static_cast<size_t>(t / LoudnessMeter::kStepSeconds));
+        const double lufs = curve[step];
+        const double clamped = std::clamp(std::isfinite(lufs) ? lufs : bottomDb, bottomDb, topDb);
+        y.push_back(std::isnan(lufs) ? lufs
+                                     : panel.y + (topDb - clamped) / (topDb - bottomDb) * panel.h);
+    }
+    return y;
+}
+
+std::string title(const FileReport& report)
+{
+    std::string text = report.pluginName;
+    if (!report.programName.empty())
+        text += ", " + report.programName;
+    return text + ": " + std::filesystem::path(report.input).filename().string();
+}
+
+void draw(cairo_t* cr, const LevelTimeline& timeline, const FileReport& report, int width,
           int height)
 {
     Painter paint(cr);
@@ -193,6 +228,19 @@ void draw(cairo_t* cr, const LevelTimeline& timeline, const std::string& title, 
     paint.line(levels, rows(cols, &Column::inPeak, levels, kFloorDb, topDb, false));
     cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
     paint.line(levels, rows(cols, &Column::inRms, levels, kFloorDb, topDb, false));
+    // Short-term loudness on the same scale: how far the plug-in raised the loudness.
+    const double seconds =
+        static_cast<double>(timeline.windows().size()) * timeline.windowSeconds();
+    if (report.inLoudness && report.outLoudness) {
+        cairo_set_source_rgb(cr, 0.1, 0.6, 0.2);
+        paint.line(levels, loudnessRows(*report.inLoudness, seconds, levels, kFloorDb, topDb), 2.5);
+        cairo_set_source_rgb(cr, 0.95, 0.5, 0.0);
+        paint.line(levels, loudnessRows(*report.outLoudness, seconds, levels, kFloorDb, topDb),
+                   2.5);
+        cairo_set_source_rgb(cr, 0.25, 0.25, 0.25);
+        paint.text(kLeft, reduction.y - 6,
+                   "short-term loudness, LUFS: input (green line), output (orange line)");
+    }
     paint.frame(levels);
 
     paint.decibelScale(reduction, -reductionDb, 0,
@@ -208,8 +256,6 @@ void draw(cairo_t* cr, const LevelTimeline& timeline, const std::string& title, 
     paint.frame(reduction);
 
     // Time axis under the gain reduction.
-    const double seconds =
-        static_cast<double>(timeline.windows().size()) * timeline.windowSeconds();
     const double step = tickStep(seconds, std::max(2.0, plotW / 90));
     cairo_set_source_rgb(cr, 0.25, 0.25, 0.25);
     for (double t = 0; t <= seconds + 1e-9 && seconds > 0; t += step) {
@@ -222,7 +268,7 @@ void draw(cairo_t* cr, const LevelTimeline& timeline, const std::string& title, 
 
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_set_font_size(cr, 13);
-    paint.text(kLeft, 20, title);
+    paint.text(kLeft, 20, title(report));
     cairo_set_font_size(cr, 11);
     paint.text(kLeft + plotW, 20,
                "dBFS: output peak (light blue) and RMS (blue), input peak (grey line) and RMS "
@@ -234,7 +280,7 @@ void draw(cairo_t* cr, const LevelTimeline& timeline, const std::string& title, 
 } // namespace
 
 bool LevelPlot::write(const std::string& path, const LevelTimeline& timeline,
-                      const std::string& title, int width, int height, std::string& error)
+                      const FileReport& report, int width, int height, std::string& error)
 {
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
@@ -244,7 +290,7 @@ bool LevelPlot::write(const std::string& path, const LevelTimeline& timeline,
     }
     {
         std::unique_ptr<cairo_t, ContextDeleter> context(cairo_create(surface.get()));
-        draw(context.get(), timeline, title, width, height);
+        draw(context.get(), timeline, report, width, height);
     }
     cairo_surface_flush(surface.get());
     return writeAtomically(

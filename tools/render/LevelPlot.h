@@ -1,7 +1,9 @@
-// The picture an engineer wants before listening: input and output level over time, the
-// gain reduction under them, a dB scale and a time axis. Drawn with cairo into a PNG.
+// The picture an engineer wants before listening: input and output level over time with
+// their short-term loudness where it was measured, the gain reduction under them, a dB
+// scale and a time axis. Drawn with cairo into a PNG.
 #pragma once
 
+#include "RenderReport.h"
 #include "SignalLevels.h"
 
 #include <string>
@@ -10,8 +12,9 @@ namespace jrq::render {
 
 class LevelPlot {
 public:
+    // report: the title (plug-in, program, input file) and the loudness curves.
     static bool write(const std::string& path, const LevelTimeline& timeline,
-                      const std::string& title, int width, int height, std::string& error);
+                      const FileReport& report, int width, int height, std::string& error);
 };
 
 } // namespace jrq::render

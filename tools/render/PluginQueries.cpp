@@ -145,6 +145,12 @@ std::optional<int32_t> findProgram(host::PluginInstance& instance, const std::st
     return findNamed(text, programNames(instance), "program", error);
 }
 
+std::string parameterDisplay(host::PluginInstance& instance, int32_t index)
+{
+    return trimmed(trimmed(instance.paramDisplay(index)) + " " +
+                   trimmed(instance.paramLabel(index)));
+}
+
 std::vector<std::byte> stateChunk(host::PluginInstance& instance)
 {
     if ((instance.effect()->flags & vst2::effFlagsProgramChunks) == 0)

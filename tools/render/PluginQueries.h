@@ -34,6 +34,10 @@ std::optional<int32_t> findParameter(host::PluginInstance& instance, const std::
 std::optional<int32_t> findProgram(host::PluginInstance& instance, const std::string& text,
                                    std::string& error);
 
+// What a parameter's value means, as the plug-in shows it: display text and label, e.g.
+// "9.60 dB".
+std::string parameterDisplay(host::PluginInstance& instance, int32_t index);
+
 // The plug-in's state chunk, copied; empty when it keeps none.
 std::vector<std::byte> stateChunk(host::PluginInstance& instance);
 

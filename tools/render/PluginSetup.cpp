@@ -127,9 +127,7 @@ bool PluginSetup::setParameter(const ParameterSetting& setting)
                     " must be a number from 0 to 1, not '" + setting.value + "'");
     instance.setParameter(*index, *value);
     notes_.push_back("parameter " + std::to_string(*index) + " " + name + " = " +
-                     valueText(*value) + ": " +
-                     trimmed(trimmed(instance.paramDisplay(*index)) + " " +
-                             trimmed(instance.paramLabel(*index))));
+                     valueText(*value) + ": " + parameterDisplay(instance, *index));
     return true;
 }
 

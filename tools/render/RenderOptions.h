@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ struct RenderOptions {
     int plotWidth = 1200;
     int plotHeight = 600;
     int jobs = 1;
+    // Loudness targeting: the value of the parameter `adjust` that brings the output to
+    // this integrated loudness.
+    std::optional<double> targetLufs;
+    std::string adjust;
 };
 
 } // namespace jrq::render

@@ -1,14 +1,23 @@
 // The summary of one rendered file, printed for the user and written as JSON.
 #pragma once
 
+#include "LoudnessMeter.h"
 #include "SignalLevels.h"
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace jrq::render {
+
+// A parameter set beyond the user's setup: the one a loudness search adjusts.
+struct AdjustedParameter {
+    std::string name;    // as the plug-in names it
+    float value = 0;     // normalised
+    std::string display; // the plug-in's display text and label, e.g. "6.38 dB"
+};
 
 struct FileReport {
     std::string input;
@@ -30,7 +39,14 @@ struct FileReport {
 
     Levels in;
     Levels out;
+    // Only where loudness is measured (the Linux build).
+    std::optional<Loudness> inLoudness;
+    std::optional<Loudness> outLoudness;
     double largestGainReductionDb = 0;
+
+    std::optional<AdjustedParameter> adjusted;
+    std::optional<double> targetLufs; // what a loudness search aimed at
+    int renders = 1;                  // a search renders several times
 
     double durationSeconds() const;
     // Seconds of audio per second of CPU time.
@@ -46,7 +62,11 @@ public:
     static void writeJson(const std::vector<FileReport>& reports, std::ostream& out);
 
 private:
+    static void printSide(const char* label, const Levels& levels,
+                          const std::optional<Loudness>& loudness, std::ostream& out);
     static void writeFileJson(const FileReport& report, std::ostream& out);
+    static void writeSideJson(const char* side, const Levels& levels,
+                              const std::optional<Loudness>& loudness, std::ostream& out);
 };
 
 } // namespace jrq::render

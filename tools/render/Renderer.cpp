@@ -2,6 +2,7 @@
 
 #include "CpuClock.h"
 #include "Files.h"
+#include "LoudnessMeter.h"
 #include "PluginQueries.h"
 #include "PluginSetup.h"
 #ifdef JRQ_RENDER_HAS_PLOT
@@ -12,7 +13,6 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
-#include <filesystem>
 #include <mutex>
 #include <type_traits>
 
@@ -75,8 +75,26 @@ Renderer::Renderer(const RenderOptions& renderOptions, host::PluginLibrary& plug
 
 FileReport Renderer::run()
 {
+    renderOnly();
+    return report.ok ? write() : report;
+}
+
+FileReport Renderer::renderOnly()
+{
+    guarded(&Renderer::render);
+    return report;
+}
+
+FileReport Renderer::write()
+{
+    guarded(&Renderer::writeFiles);
+    return report;
+}
+
+void Renderer::guarded(bool (Renderer::*step)())
+{
     try {
-        report.ok = render();
+        report.ok = (this->*step)();
     } catch (const std::exception& e) {
         report.ok = fail(job.input + ": " + e.what());
     } catch (...) {
@@ -84,7 +102,6 @@ FileReport Renderer::run()
     }
     closePlugin();
     progress.store(1000, std::memory_order_relaxed);
-    return report;
 }
 
 bool Renderer::render()
@@ -96,7 +113,7 @@ bool Renderer::render()
         return false;
     const bool processed = options.doublePrecision ? process<double>() : process<float>();
     closePlugin(); // before anything is written
-    return processed && measure() && writeFiles();
+    return processed && measure();
 }
 
 bool Renderer::readInput()
@@ -131,16 +148,28 @@ std::unique_ptr<host::PluginInstance> Renderer::createPlugin(bool describe)
         return fail(options.plugin + " cannot process double precision"), nullptr;
     PluginSetupOptions setup = options.setup;
     setup.saveStateFile.clear(); // saved once, before any file is rendered
+    if (job.adjust)
+        setup.parameters.push_back(*job.adjust);
     PluginSetup setter(*plugin);
     if (!setter.apply(setup))
         return fail(setter.error()), nullptr;
-    if (describe) {
-        report.pluginName = trimmed(plugin->effectName());
-        if (report.pluginName.empty())
-            report.pluginName = trimmed(plugin->productString());
-        report.programName = currentProgramName(*plugin);
-    }
+    if (describe)
+        describePlugin(*plugin);
     return plugin;
+}
+
+void Renderer::describePlugin(host::PluginInstance& plugin)
+{
+    report.pluginName = trimmed(plugin.effectName());
+    if (report.pluginName.empty())
+        report.pluginName = trimmed(plugin.productString());
+    report.programName = currentProgramName(plugin);
+    std::string error;
+    if (const auto index =
+            job.adjust ? findParameter(plugin, job.adjust->parameter, error) : std::nullopt)
+        report.adjusted =
+            AdjustedParameter{trimmed(plugin.paramName(*index)), plugin.getParameter(*index),
+                              parameterDisplay(plugin, *index)};
 }
 
 // The file through the plug-in as set up, then, for the gain reduction, the same file
@@ -252,9 +281,16 @@ bool Renderer::measure()
     report.doublePrecision = options.doublePrecision;
     report.in = measureLevels(input, 0, input.frames());
     report.out = measureLevels(output, 0, output.frames());
-    report.out.truePeak = std::max(truePeak(output.left), truePeak(output.right));
     timeline.emplace(input, output, report.compensated ? 0 : report.latency, reference);
     report.largestGainReductionDb = timeline->largestGainReductionDb();
+#ifdef JRQ_RENDER_HAS_LOUDNESS
+    std::string error;
+    report.inLoudness = LoudnessMeter::measure(input, error);
+    if (report.inLoudness)
+        report.outLoudness = LoudnessMeter::measure(output, error);
+    if (!report.outLoudness)
+        return fail(job.input + ": " + error);
+#endif
     return true;
 }
 
@@ -272,11 +308,7 @@ bool Renderer::writeFiles()
         return fail(error);
 #ifdef JRQ_RENDER_HAS_PLOT
     if (!job.plot.empty()) {
-        std::string title = report.pluginName;
-        if (!report.programName.empty())
-            title += ", " + report.programName;
-        title += ": " + std::filesystem::path(job.input).filename().string();
-        if (!LevelPlot::write(job.plot, *timeline, title, options.plotWidth, options.plotHeight,
+        if (!LevelPlot::write(job.plot, *timeline, report, options.plotWidth, options.plotHeight,
                               error))
             return fail(error);
     }

@@ -25,6 +25,8 @@ struct RenderJob {
     std::string input;
     std::string output;
     std::string plot; // empty: no plot
+    // Set after the user's setup, and reported: the value a loudness search tries.
+    std::optional<ParameterSetting> adjust;
 };
 
 class Renderer {
@@ -34,15 +36,24 @@ public:
     Renderer(const RenderOptions& options, host::PluginLibrary& library, RenderJob job,
              std::atomic<int>& progress);
 
-    // Never throws; a failure is in the report with its reason.
+    // Renders, measures and writes. Never throws; a failure is in the report with its
+    // reason.
     FileReport run();
+    // The same in two steps, for a search that renders several times and writes only the
+    // render it chooses: renderOnly() writes nothing, write() then writes its output.
+    FileReport renderOnly();
+    FileReport write();
 
 private:
+    // Runs one step, turning an exception into a failed report, and closes the plug-in.
+    void guarded(bool (Renderer::*step)());
     bool render();
     bool readInput();
     // A new instance set up as asked; null after a failure. describe: take the plug-in's
     // and the program's names for the report.
     std::unique_ptr<host::PluginInstance> createPlugin(bool describe);
+    // The plug-in's and the program's names and the adjusted parameter, for the report.
+    void describePlugin(host::PluginInstance& plugin);
     template <typename Sample> bool process();
     // Renders source through the plug-in into result (stereo, source's length). measured:
     // the pass the user asked for, timed, counted for the progress and reported.

@@ -1,11 +1,10 @@
-// Levels of stereo audio as a mastering engineer reads them: sample peak, RMS and true
-// peak of the whole file, and levels and gain reduction over time.
+// Levels of stereo audio: sample peak and RMS of the whole file, and levels and gain
+// reduction over time. Loudness and true peak are LoudnessMeter's.
 #pragma once
 
 #include "SoundFile.h"
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
 namespace jrq::render {
@@ -14,19 +13,12 @@ namespace jrq::render {
 double decibels(double linear);
 
 struct Levels {
-    double peak = 0;     // largest magnitude of either channel
-    double rms = 0;      // over both channels
-    double truePeak = 0; // of the 4x oversampled signal (only where measured)
+    double peak = 0; // largest magnitude of either channel
+    double rms = 0;  // over both channels
 };
 
 // Peak and RMS of frames [first, first + count) of both channels.
 Levels measureLevels(const StereoAudio& audio, int64_t first, int64_t count);
-
-// The largest magnitude between samples too: the signal is interpolated to 4 times its
-// rate by a windowed-sinc filter (12 taps per phase) and the largest magnitude of the
-// interpolated and the original samples is returned. Like the usual meters' estimate it can
-// fall a fraction of a dB short of the exact continuous peak.
-double truePeak(std::span<const double> samples);
 
 // Levels in consecutive windows, the output aligned with the input (its latency removed).
 struct LevelWindow {

@@ -2,6 +2,9 @@
 #include "BatchRunner.h"
 #include "CommandLine.h"
 #include "Files.h"
+#ifdef JRQ_RENDER_HAS_LOUDNESS
+#include "LoudnessSearch.h"
+#endif
 #include "PluginListing.h"
 #include "PluginSetup.h"
 #include "ProgressBar.h"
@@ -45,7 +48,7 @@ bool makeFolder(const std::string& folder, std::string& error)
 bool makeJobs(const RenderOptions& options, std::vector<RenderJob>& jobs, std::string& error)
 {
     if (options.outputDir.empty()) {
-        jobs.push_back({options.inputs[0], options.output, options.plotPath});
+        jobs.push_back({options.inputs[0], options.output, options.plotPath, std::nullopt});
         return true;
     }
     if (!makeFolder(options.outputDir, error) ||
@@ -60,7 +63,8 @@ bool makeJobs(const RenderOptions& options, std::vector<RenderJob>& jobs, std::s
         }
         const std::string plot =
             options.plotPath.empty() ? "" : (fs::path(options.plotPath) / (name + ".png")).string();
-        jobs.push_back({input, (fs::path(options.outputDir) / (name + ".wav")).string(), plot});
+        jobs.push_back(
+            {input, (fs::path(options.outputDir) / (name + ".wav")).string(), plot, std::nullopt});
     }
     return true;
 }
@@ -101,6 +105,18 @@ bool writeJson(const std::string& path, const std::vector<FileReport>& reports, 
     return writeFileBytes(path, {bytes, bytes + text.size()}, error);
 }
 
+std::vector<FileReport> render(const RenderOptions& options, jrq::host::PluginLibrary& library,
+                               const std::vector<RenderJob>& jobs)
+{
+#ifdef JRQ_RENDER_HAS_LOUDNESS
+    if (options.targetLufs) // one job: the command line allows no batch
+        return {LoudnessSearch(options, library, options.quiet ? nullptr : &std::cerr)
+                    .run(jobs.front())};
+#endif
+    ProgressBar bar(std::cerr, !options.quiet && ProgressBar::standardErrorIsTerminal());
+    return BatchRunner(options, library).run(jobs, bar);
+}
+
 int run(const RenderOptions& options)
 {
     std::string error;
@@ -115,8 +131,7 @@ int run(const RenderOptions& options)
     if (!makeJobs(options, jobs, error))
         return failure(error);
 
-    ProgressBar bar(std::cerr, !options.quiet && ProgressBar::standardErrorIsTerminal());
-    const std::vector<FileReport> reports = BatchRunner(options, *library).run(jobs, bar);
+    const std::vector<FileReport> reports = render(options, *library, jobs);
     int status = 0;
     for (const FileReport& report : reports) {
         if (report.ok)
