@@ -67,7 +67,7 @@ TEST_F(PimletProcessing, OutputDoesNotDependOnTheBlockSize)
     for (const Kernel& kernel : kKernels) {
         std::vector<StereoSignal> results;
         for (int block : {512, 1, 64, 65, 1000}) {
-            SetUp();
+            effect = newEffect();
             set(param::Drive, 0.8f);
             set(param::Knee, 0.6f);
             select(kernel);
@@ -78,6 +78,40 @@ TEST_F(PimletProcessing, OutputDoesNotDependOnTheBlockSize)
         for (std::size_t r = 1; r < results.size(); ++r) {
             EXPECT_EQ(results[r].left, results[0].left) << kernel.name;
             EXPECT_EQ(results[r].right, results[0].right) << kernel.name;
+        }
+    }
+}
+
+// Suspend and resume after audio leave nothing of it behind: rings, filters, envelopes,
+// windows, meters and positions are as a fresh instance has them.
+TEST_F(PimletProcessing, SuspendAndResumeAfterAudioEqualAFreshInstance)
+{
+    const StereoSignal before = noise(3000, 1.5f, 3);
+    const StereoSignal after = noise(4000, 0.9f, 5);
+    for (const Kernel& kernel : kKernels) {
+        for (float rate : {44100.0f, 96000.0f}) {
+            std::vector<StereoSignal> results;
+            std::vector<float> meters;
+            for (bool withAudioBefore : {false, true}) {
+                effect = newEffect();
+                set(param::Drive, 0.8f);
+                set(param::Speed, 0.7f);
+                select(kernel);
+                prepare(rate);
+                effect->setMeteringActive(true);
+                if (withAudioBefore) {
+                    process(before, 100);
+                    effect->suspend();
+                    effect->resume();
+                }
+                results.push_back(process(after, 64));
+                meters.push_back(effect->meterLeft());
+                meters.push_back(effect->meterRight());
+            }
+            EXPECT_EQ(results[1].left, results[0].left) << kernel.name << " " << rate;
+            EXPECT_EQ(results[1].right, results[0].right) << kernel.name << " " << rate;
+            EXPECT_EQ(meters[2], meters[0]) << kernel.name << " " << rate;
+            EXPECT_EQ(meters[3], meters[1]) << kernel.name << " " << rate;
         }
     }
 }
@@ -185,7 +219,7 @@ TEST_F(PimletProcessing, UnlinkedChannelsDoNotPullEachOtherDown)
         const StereoSignal quiet = sine(22050, 0.001, 500.0, 44100.0);
         const StereoSignal out = process(in);
         // The quiet right channel against its own level through the same chain.
-        SetUp();
+        effect = newEffect();
         neutral();
         set(param::Drive, 1.0f);
         set(param::Link, link);
