@@ -32,7 +32,7 @@ Pimlet::Pimlet(vst2::HostCallback host)
     applyMeterPreferences();
     setUpStereoDescriptor(latencySamples());
     askHostForLatencyAndBlockSize();
-    // The editor object will be created here; until then the has-editor flag stays clear.
+    // No editor object exists, so the has-editor flag stays clear.
     loadDefaultsAndFirstProgram();
     suspend();
 }
@@ -118,7 +118,6 @@ void Pimlet::resume()
 void Pimlet::restart()
 {
     processor->reset(values, sampleRate);
-    // The editor's meter displays will be reset here.
     kernelRate.store(processor->sampleRate(), std::memory_order_relaxed);
     setInitialDelay(static_cast<int32_t>(latencySamples()));
 }
