@@ -1,4 +1,4 @@
-#include "dsp/FormatFixed.h"
+#include "format/FormatFixed.h"
 
 #include <gtest/gtest.h>
 

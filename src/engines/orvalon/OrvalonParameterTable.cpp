@@ -1,6 +1,6 @@
 #include "engines/orvalon/OrvalonParameterTable.h"
 
-#include "dsp/FormatFixed.h"
+#include "format/FormatFixed.h"
 #include "dsp/SampleRates.h"
 #include "engines/orvalon/OrvalonMapping.h"
 #include "shell/AudioEffect.h"

@@ -1,7 +1,7 @@
 #include "engines/pimlet/PimletParameterTable.h"
 
-#include "dsp/FormatFixed.h"
-#include "dsp/FormatGainDecibels.h"
+#include "format/FormatFixed.h"
+#include "format/FormatGainDecibels.h"
 #include "engines/pimlet/PimletMapping.h"
 #include "shell/ParameterSteps.h"
 #include "shell/TextCopy.h"
