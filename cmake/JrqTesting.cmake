@@ -19,11 +19,14 @@ include(GoogleTest)
 # Names the tests of this build apart when several builds are run together.
 set(JRQ_TEST_PREFIX "" CACHE STRING "Prefix of every test name of this build")
 
-# jrq_add_test(<target> SOURCES <files...> LIBRARIES <libs...> [HOSTS_FOREIGN_PLUGINS])
-# One test executable. On Linux each test case becomes its own CTest entry; under wine the
-# executable runs as one entry (discovering cases would start wine once per case).
+# jrq_add_test(<target> SOURCES <files...> LIBRARIES <libs...> [HOSTS_FOREIGN_PLUGINS]
+#               [SINGLE_ENTRY] [PROPERTIES <test properties...>])
+# One test executable. On Linux each test case becomes its own CTest entry; under wine, or
+# with SINGLE_ENTRY (a suite whose set-up is shared and costly), the executable runs as one
+# entry, which CTest reports as skipped when the suite skips. PROPERTIES go to every entry.
 function(jrq_add_test target)
-  cmake_parse_arguments(ARG "HOSTS_FOREIGN_PLUGINS" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "HOSTS_FOREIGN_PLUGINS;SINGLE_ENTRY" "" "SOURCES;LIBRARIES;PROPERTIES"
+                        ${ARGN})
   # Plug-ins that are not ours (Debian's LSP plug-ins) keep memory until the process ends,
   # which LeakSanitizer reports; the sanitizers' other checks stay on for those tests.
   set(environment "")
@@ -39,9 +42,14 @@ function(jrq_add_test target)
       # A throwaway prefix per build; mono and gecko are not needed by any test.
       ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml="
       RESOURCE_LOCK wine_registry  # the suites share the registry of one prefix
-      TIMEOUT 600)
+      TIMEOUT 600
+      ${ARG_PROPERTIES})
+  elseif(ARG_SINGLE_ENTRY)
+    add_test(NAME ${JRQ_TEST_PREFIX}${target} COMMAND ${target})
+    set_tests_properties(${JRQ_TEST_PREFIX}${target} PROPERTIES
+      SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]" ${environment} ${ARG_PROPERTIES})
   else()
     gtest_discover_tests(${target} TEST_PREFIX ${JRQ_TEST_PREFIX} DISCOVERY_MODE PRE_TEST
-                         PROPERTIES ${environment})
+                         PROPERTIES ${environment} ${ARG_PROPERTIES})
   endif()
 endfunction()

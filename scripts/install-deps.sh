@@ -15,6 +15,7 @@ packages=(
   wine wine32:i386
   lsp-plugins-vst
   sox
+  ardour
 )
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then

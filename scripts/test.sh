@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds everything for Linux (also with
 # AddressSanitizer and UndefinedBehaviorSanitizer) and for 32-bit Windows, and runs every
-# test: the Windows tests under wine. The last lines are CTest's summary of them all.
+# test: the Windows tests under wine; the install, the Debian package, the zip and the
+# installed plug-ins in Ardour are tests of the Linux and Windows builds. The last lines
+# are CTest's summary of them all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)

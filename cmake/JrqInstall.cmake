@@ -1,0 +1,53 @@
+# What `cmake --install` puts where, and the packages CPack makes of it: a Debian package of
+# the Linux build, a zip of the Windows build.
+#
+#   <prefix>/lib/vst/          the three plug-ins (JRQ_VST_INSTALL_DIR)
+#   <prefix>/bin/              jrq-render
+#   <prefix>/share/man/man1/   its manual page (Linux)
+#   <prefix>/share/doc/jrq-plugins/README.md
+#   <prefix>/INSTALL-Windows.txt  where to copy the DLLs (Windows)
+
+# Hosts on Linux look for VST 2.4 plug-ins in lib/vst under /usr, /usr/local and the like.
+set(JRQ_VST_INSTALL_DIR "lib/vst" CACHE STRING
+  "Where the plug-ins are installed: relative to the install prefix, or absolute (for example $ENV{HOME}/.vst for the current user's hosts)")
+set(CMAKE_INSTALL_DOCDIR "share/doc/jrq-plugins" CACHE PATH "Documentation folder")
+include(GNUInstallDirs)
+
+install(TARGETS orvalon2_plugin orvalon_plugin pimlet_plugin
+  LIBRARY DESTINATION ${JRQ_VST_INSTALL_DIR}
+  RUNTIME DESTINATION ${JRQ_VST_INSTALL_DIR})
+install(TARGETS jrq-render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+if(WIN32)
+  install(FILES cmake/packaging/INSTALL-Windows.txt DESTINATION .)
+else()
+  install(FILES tools/render/jrq-render.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+set(CPACK_PACKAGE_NAME jrq-plugins)
+set(CPACK_PACKAGE_VENDOR "Quvox Audio")
+set(CPACK_PACKAGE_CONTACT "Quvox Audio <https://www.quvox-audio.com>")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+  "JRQ Orvalon2, JRQ Orvalon and JRQ Pimlet: stereo VST 2.4 audio-effect plug-ins")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Analog saturation and compression emulators for hosts that load VST 2.4 plug-ins
+(Ardour, Reaper, Bitwig, Qtractor...), with jrq-render, which renders audio files
+through any VST 2.4 plug-in and reports levels, gain reduction and speed.")
+set(CPACK_SOURCE_GENERATOR "")
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME "jrq-plugins-${PROJECT_VERSION}-win32")
+else()
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  set(CPACK_STRIP_FILES ON)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION sound)
+  # dpkg-shlibdeps names the package of every library the files link (libsndfile1 and
+  # libcairo2 for jrq-render, the C and C++ runtimes); X11 is named as well, for the
+  # plug-ins' editor windows.
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libx11-6")
+endif()
+include(CPack)
