@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <span>
 
 namespace jrq {
@@ -45,6 +46,23 @@ struct OrvalonVersion {
 
     constexpr int32_t indexOf(OrvalonParam param) const { return hostIndex[slotOf(param)]; }
 };
+
+// Parameters that, set outside a program load, change in every program: the same
+// meanings in both versions, at each version's own indices.
+inline constexpr OrvalonParam kBankWideMeanings[] = {
+    OrvalonParam::Process,   OrvalonParam::MonoStereo, OrvalonParam::Meters,
+    OrvalonParam::MeterType, OrvalonParam::MeterDelay, OrvalonParam::MeterScale,
+    OrvalonParam::Fat};
+
+using BankWideIndices = std::array<int32_t, std::size(kBankWideMeanings)>;
+
+constexpr BankWideIndices bankWideIndices(const std::array<int16_t, kOrvalonParamCount>& hostIndex)
+{
+    BankWideIndices indices{};
+    for (std::size_t i = 0; i < indices.size(); ++i)
+        indices[i] = hostIndex[slotOf(kBankWideMeanings[i])];
+    return indices;
+}
 
 extern const OrvalonVersion kOrvalonVersion1;
 extern const OrvalonVersion kOrvalonVersion2;
