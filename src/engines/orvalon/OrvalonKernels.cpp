@@ -21,6 +21,7 @@
 
 #include "dsp/DetectorConstants.h"
 #include "dsp/Lanes.h"
+#include "engines/orvalon/OrvalonMapping.h"
 
 #include <algorithm>
 #include <array>
@@ -37,13 +38,8 @@ constexpr AutoReleaseShape kBand{0.15, 2.0, 0.1, 1.5};
 constexpr AutoReleaseShape kLinkedHighBand{0.15, 2.0, 0.15, 1.5};
 constexpr AutoReleaseShape kFinalLimiter{0.2, 4.0, 0.1, 1.3};
 
-enum class Routing { mono, left, right };
-
-Routing routingOf(float leftRight)
-{
-    return leftRight < 0.333f ? Routing::mono
-                              : (leftRight < 0.66f ? Routing::left : Routing::right);
-}
+using orvalon_mapping::Routing;
+using orvalon_mapping::routingOf;
 
 // What the stages of one chunk hand each other. V: the channel path (one channel, or two
 // side by side); D: the detectors (one for both channels when linked).
@@ -101,7 +97,7 @@ public:
     OrvalonKernel(OrvalonProcessor& processor, int samples)
         : p(processor), s(processor.settings), n(samples),
           scratch(*new (processor.scratch.data()) Scratch),
-          routing(oneChannel ? routingOf(processor.leftRight) : Routing::mono)
+          routing(oneChannel ? routingOf(processor.leftRight) : Routing::both)
     {
     }
 

@@ -97,6 +97,14 @@ using meter_preference_mapping::ppmReturnMs;
 using meter_preference_mapping::vuIntegrationMs;
 using meter_preference_mapping::vuReference;
 
+// L R: both channels (shown "OO-O") below 0.333, the left one below 0.66, else the right.
+enum class Routing { both, left, right };
+inline Routing routingOf(float leftRight)
+{
+    return leftRight < 0.333f ? Routing::both
+                              : (leftRight < 0.66f ? Routing::left : Routing::right);
+}
+
 // The four positions of the channel selector: Mono, L, R, Stereo.
 struct ChannelMode {
     float monoStereo;
@@ -114,9 +122,15 @@ inline ChannelMode channelModeOf(float selector)
 }
 inline float selectorOf(float monoStereo, float leftRight)
 {
-    if (leftRight < 0.333f)
+    switch (routingOf(leftRight)) {
+    case Routing::both:
         return monoStereo >= 0.5f ? 1.0f : 0.0f;
-    return leftRight < 0.66f ? 0.333f : 0.667f;
+    case Routing::left:
+        return 0.333f;
+    case Routing::right:
+        break;
+    }
+    return 0.667f;
 }
 
 } // namespace jrq::orvalon_mapping

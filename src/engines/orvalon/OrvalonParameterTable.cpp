@@ -1,8 +1,8 @@
 #include "engines/orvalon/OrvalonParameterTable.h"
 
-#include "format/FormatFixed.h"
 #include "dsp/SampleRates.h"
 #include "engines/orvalon/OrvalonMapping.h"
+#include "format/FormatFixed.h"
 #include "shell/AudioEffect.h"
 #include "shell/ParameterSteps.h"
 #include "shell/TextCopy.h"
@@ -107,11 +107,11 @@ double satDecibels(const Context& c, P self)
 }
 double satGain(const Context& c, P self)
 {
-    return c.version.satBase * std::pow(c.version.satGrowth, double(c.v(self)));
+    return c.version.saturationGain(c.v(self));
 }
 double relFactor(const Context& c, P self)
 {
-    return c.version.relBase * std::pow(c.version.relGrowth, double(c.v(self)));
+    return c.version.releaseFactor(c.v(self));
 }
 double meterDelay(const Context& c, P self)
 {
@@ -132,8 +132,8 @@ double fatValue(const Context& c, P self)
 }
 double leftRightValue(const Context& c, P self)
 {
-    const float v = c.v(self);
-    return v < 0.333f ? 0.0 : (v < 0.66f ? 0.5 : 1.0);
+    const map::Routing routing = map::routingOf(c.v(self));
+    return routing == map::Routing::both ? 0.0 : (routing == map::Routing::left ? 0.5 : 1.0);
 }
 double vuIntegration(const Context& c, P self)
 {
@@ -233,7 +233,7 @@ const Description& describe(const OrvalonVersion& version, std::optional<P> mean
 
 const char* channelsText(const Context& c)
 {
-    if (c.v(P::LeftRight) >= 0.333f)
+    if (map::routingOf(c.v(P::LeftRight)) != map::Routing::both)
         return " L-R ";
     return c.v(P::MonoStereo) >= 0.5f ? " Stereo " : " Mono ";
 }
@@ -245,7 +245,9 @@ const char* meterModeText(float v)
 
 const char* leftRightText(float v)
 {
-    return v < 0.333f ? " OO-O" : (v < 0.66f ? " L " : " R ");
+    const map::Routing routing = map::routingOf(v);
+    return routing == map::Routing::both ? " OO-O"
+                                         : (routing == map::Routing::left ? " L " : " R ");
 }
 
 } // namespace

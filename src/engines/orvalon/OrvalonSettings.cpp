@@ -97,11 +97,11 @@ uint32_t OrvalonSettings::apply(Values::ChangeSet changes, const Values& values,
     constexpr P kRel[3] = {P::LowRel, P::MidRel, P::HighRel};
     for (int band = 0; band < 3; ++band) {
         if (has(changes, kSat[band])) {
-            satGain[band] = version.satBase * std::pow(version.satGrowth, double(v(kSat[band])));
+            satGain[band] = version.saturationGain(v(kSat[band]));
             satReciprocal[band] = 1.0 / satGain[band];
         }
         if (has(changes, kRel[band]))
-            relFactor[band] = version.relBase * std::pow(version.relGrowth, double(v(kRel[band])));
+            relFactor[band] = version.releaseFactor(v(kRel[band]));
     }
     if (has(changes, P::Meters))
         meterMode = map::meterMode(v(P::Meters));

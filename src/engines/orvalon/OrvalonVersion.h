@@ -6,6 +6,7 @@
 #include "engines/orvalon/OrvalonParam.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <span>
@@ -45,6 +46,10 @@ struct OrvalonVersion {
     bool unprocessedChannelGetsOutputGain;
 
     constexpr int32_t indexOf(OrvalonParam param) const { return hostIndex[slotOf(param)]; }
+
+    // The band saturation gain and release factor of a normalised value.
+    double saturationGain(float v) const { return satBase * std::pow(satGrowth, double(v)); }
+    double releaseFactor(float v) const { return relBase * std::pow(relGrowth, double(v)); }
 };
 
 // Parameters that, set outside a program load, change in every program: the same
