@@ -21,6 +21,7 @@
 
 #include "dsp/DetectorConstants.h"
 #include "dsp/Lanes.h"
+#include "dsp/PassThrough.h"
 #include "engines/orvalon/OrvalonMapping.h"
 
 #include <algorithm>
@@ -58,26 +59,16 @@ template <typename V, typename D> struct KernelScratch {
 
 void OrvalonProcessor::passThrough(int n)
 {
-    AntiDenormal ad = antiDenormal;
-    unsigned owp = outputWritePos;
-    unsigned orp = outputReadPos;
-    const unsigned mask = outputMask;
-    for (int i = 0; i < n; ++i) {
-        const double d = ad.next();
-        const double x0[2] = {inputs[0][i] + d, inputs[1][i] + d};
-        dryRing[0][owp] = x0[0];
-        dryRing[1][owp] = x0[1];
-        owp = (owp + 1) & mask;
-        orp = (orp + 1) & mask;
-        for (int c = 0; c < 2; ++c) {
-            outputs[c][i] = dryRing[c][owp];
-            if (metering)
-                meters.feedWithoutGain(c, x0[c], outputs[c][i], d);
-        }
-    }
-    antiDenormal = ad;
-    outputWritePos = owp;
-    outputReadPos = orp;
+    jrq::passThrough(
+        {inputs[0].data(), inputs[1].data(), outputs[0].data(), outputs[1].data(), n}, antiDenormal,
+        outputWritePos, outputReadPos, outputMask, metering ? &meters : nullptr,
+        [this](unsigned pos, StereoLanes x) {
+            dryRing[0][pos] = x[0];
+            dryRing[1][pos] = x[1];
+        },
+        [this](unsigned pos) {
+            return StereoLanes{dryRing[0][pos], dryRing[1][pos]};
+        });
 }
 
 template <OrvalonProcessor::Layout layout, bool threeBand> class OrvalonKernel {

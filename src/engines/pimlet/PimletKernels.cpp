@@ -23,6 +23,7 @@
 #include "dsp/DetectorConstants.h"
 #include "dsp/Lanes.h"
 #include "dsp/LookAheadEnvelope.h"
+#include "dsp/PassThrough.h"
 
 #include <array>
 #include <type_traits>
@@ -83,27 +84,11 @@ void toState(DirectFormIIState<StereoLanes>& s, const DirectFormIIState<StereoLa
 
 void PimletProcessor::passThrough(int n)
 {
-    AntiDenormal ad = antiDenormal;
-    unsigned wp = writePos;
-    unsigned rp = readPos;
-    const unsigned mask = ringMask;
-    for (int i = 0; i < n; ++i) {
-        const double d = ad.next();
-        const StereoLanes x = StereoLanes{inputs[0][i], inputs[1][i]} + d;
-        bypassDelay[wp] = x;
-        wp = (wp + 1) & mask;
-        rp = (rp + 1) & mask;
-        const StereoLanes out = bypassDelay[wp];
-        outputs[0][i] = out[0];
-        outputs[1][i] = out[1];
-        if (metering) {
-            meters.feedWithoutGain(0, x[0], out[0], d);
-            meters.feedWithoutGain(1, x[1], out[1], d);
-        }
-    }
-    antiDenormal = ad;
-    writePos = wp;
-    readPos = rp;
+    jrq::passThrough(
+        {inputs[0].data(), inputs[1].data(), outputs[0].data(), outputs[1].data(), n}, antiDenormal,
+        writePos, readPos, ringMask, metering ? &meters : nullptr,
+        [this](unsigned pos, StereoLanes x) { bypassDelay[pos] = x; },
+        [this](unsigned pos) { return bypassDelay[pos]; });
 }
 
 template <PimletProcessor::Layout layout> void PimletProcessor::runKernel(int n, bool monoFromBoth)
