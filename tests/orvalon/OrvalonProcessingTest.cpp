@@ -1,5 +1,6 @@
 // The signal path through the effect as a host drives it: latency per kernel and rate,
 // block-size invariance, precision, channel routings, resets and safety.
+#include "../support/EngineChecks.h"
 #include "OrvalonFixture.h"
 
 #include <algorithm>
@@ -22,14 +23,6 @@ constexpr Kernel kKernels[] = {
     {"stereo unlinked three", 1, 1, 0, 1},  {"one-channel single", 1, 0, 1, 0},
     {"one-channel three", 1, 0, 1, 1},
 };
-
-std::size_t loudestSample(const std::vector<float>& samples)
-{
-    return static_cast<std::size_t>(
-        std::max_element(samples.begin(), samples.end(),
-                         [](float a, float b) { return std::abs(a) < std::abs(b); }) -
-        samples.begin());
-}
 
 class OrvalonProcessing : public OrvalonFixture {
 protected:
@@ -100,36 +93,22 @@ TEST_F(OrvalonProcessing, OutputDoesNotDependOnTheBlockSize)
     }
 }
 
-// Suspend and resume after audio leave nothing of it behind: rings, filters, detectors,
-// windows, oversamplers, meters and positions are as a fresh instance has them.
 TEST_F(OrvalonProcessing, SuspendAndResumeAfterAudioEqualAFreshInstance)
 {
     const StereoSignal before = noise(3000, 1.5f, 3);
     const StereoSignal after = noise(4000, 0.9f, 5);
     for (const Kernel& kernel : kKernels) {
         for (bool fat : {false, true}) {
-            std::vector<StereoSignal> results;
-            std::vector<float> meters;
-            for (bool withAudioBefore : {false, true}) {
+            const auto configured = [&]() -> Orvalon& {
                 effect = newEffect();
                 set(P::Drive, 0.8f);
                 set(P::Auto, 1.0f);
                 select(kernel, fat);
                 prepare(48000.0f);
-                effect->setMeteringActive(true);
-                if (withAudioBefore) {
-                    process(before, 100);
-                    effect->suspend();
-                    effect->resume();
-                }
-                results.push_back(process(after, 64));
-                meters.push_back(effect->meterLeft());
-                meters.push_back(effect->meterRight());
-            }
-            EXPECT_EQ(results[1].left, results[0].left) << kernel.name << " fat " << fat;
-            EXPECT_EQ(results[1].right, results[0].right) << kernel.name << " fat " << fat;
-            EXPECT_EQ(meters[2], meters[0]) << kernel.name << " fat " << fat;
-            EXPECT_EQ(meters[3], meters[1]) << kernel.name << " fat " << fat;
+                return *effect;
+            };
+            expectSuspendAndResumeLeaveNothingBehind(
+                configured, before, after, std::string(kernel.name) + (fat ? " fat" : ""));
         }
     }
 }

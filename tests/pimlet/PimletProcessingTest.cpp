@@ -1,19 +1,12 @@
 // The Pimlet signal path as a host drives it: latency per kernel, rate and Speed,
 // block-size invariance, levels through the limiter, channel routings and safety.
+#include "../support/EngineChecks.h"
 #include "PimletFixture.h"
 
 #include <algorithm>
 
 namespace jrq::testing {
 namespace {
-
-std::size_t loudestSample(const std::vector<float>& samples)
-{
-    return static_cast<std::size_t>(
-        std::max_element(samples.begin(), samples.end(),
-                         [](float a, float b) { return std::abs(a) < std::abs(b); }) -
-        samples.begin());
-}
 
 class PimletProcessing : public PimletFixture {
 protected:
@@ -82,36 +75,22 @@ TEST_F(PimletProcessing, OutputDoesNotDependOnTheBlockSize)
     }
 }
 
-// Suspend and resume after audio leave nothing of it behind: rings, filters, envelopes,
-// windows, meters and positions are as a fresh instance has them.
 TEST_F(PimletProcessing, SuspendAndResumeAfterAudioEqualAFreshInstance)
 {
     const StereoSignal before = noise(3000, 1.5f, 3);
     const StereoSignal after = noise(4000, 0.9f, 5);
     for (const Kernel& kernel : kKernels) {
         for (float rate : {44100.0f, 96000.0f}) {
-            std::vector<StereoSignal> results;
-            std::vector<float> meters;
-            for (bool withAudioBefore : {false, true}) {
+            const auto configured = [&]() -> Pimlet& {
                 effect = newEffect();
                 set(param::Drive, 0.8f);
                 set(param::Speed, 0.7f);
                 select(kernel);
                 prepare(rate);
-                effect->setMeteringActive(true);
-                if (withAudioBefore) {
-                    process(before, 100);
-                    effect->suspend();
-                    effect->resume();
-                }
-                results.push_back(process(after, 64));
-                meters.push_back(effect->meterLeft());
-                meters.push_back(effect->meterRight());
-            }
-            EXPECT_EQ(results[1].left, results[0].left) << kernel.name << " " << rate;
-            EXPECT_EQ(results[1].right, results[0].right) << kernel.name << " " << rate;
-            EXPECT_EQ(meters[2], meters[0]) << kernel.name << " " << rate;
-            EXPECT_EQ(meters[3], meters[1]) << kernel.name << " " << rate;
+                return *effect;
+            };
+            expectSuspendAndResumeLeaveNothingBehind(
+                configured, before, after, std::string(kernel.name) + " " + std::to_string(rate));
         }
     }
 }
