@@ -8,8 +8,10 @@ export DEBIAN_FRONTEND=noninteractive
 
 packages=(
   build-essential cmake ninja-build pkg-config
+  clang libclang-rt-dev
   googletest libgtest-dev libbenchmark-dev
-  libsndfile1-dev libcairo2-dev libebur128-dev libx11-dev fonts-liberation2
+  libsndfile1-dev libcairo2-dev libebur128-dev libx11-dev
+  fonts-liberation2 libfontconfig-dev libfreetype-dev
   xvfb xauth libxtst-dev
   g++-mingw-w64-i686 mingw-w64-i686-dev
   wine wine32:i386

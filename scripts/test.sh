@@ -2,8 +2,9 @@
 # Sets up a fresh Debian 12 machine, builds everything for Linux (also with
 # AddressSanitizer and UndefinedBehaviorSanitizer) and for 32-bit Windows, and runs every
 # test: the Windows tests under wine; the install, the Debian package, the zip and the
-# installed plug-ins in Ardour are tests of the Linux and Windows builds. The last lines
-# are CTest's summary of them all.
+# installed plug-ins in Ardour are tests of the Linux and Windows builds. A clang build adds
+# the sanitizer checks GCC lacks (float-cast-overflow) to the engines' tests and runs the
+# chunk fuzzers for a bounded number of inputs. The last lines are CTest's summary of them all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -26,7 +27,14 @@ cmake --build build-asan -j "$jobs"
 step "Linux build of the concurrency tests with ThreadSanitizer"
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJRQ_TSAN=ON \
   -DJRQ_BUILD_BENCHMARKS=OFF -DJRQ_TEST_PREFIX=tsan. >/dev/null
-cmake --build build-tsan -j "$jobs" --target orvalon_concurrency_tests pimlet_concurrency_tests
+cmake --build build-tsan -j "$jobs" --target orvalon_concurrency_tests pimlet_concurrency_tests \
+  editor_concurrency_tests
+
+step "Linux build with clang: the engines' tests and the chunk fuzzers, sanitized"
+cmake -S . -B build-clang-ubsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DJRQ_SANITIZE=ON -DJRQ_FUZZ=ON \
+  -DJRQ_BUILD_BENCHMARKS=OFF -DJRQ_TEST_PREFIX=clang. >/dev/null
+cmake --build build-clang-ubsan -j "$jobs" --target check_programs
 
 step "Windows (32-bit) cross-build"
 cmake -S . -B build-win32 -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -39,10 +47,10 @@ WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$root/build-win32/wineprefix" win
 WINEPREFIX="$root/build-win32/wineprefix" wineserver --wait || true
 
 step "Running every test"
-# One CTest run over the four builds, so that its summary covers them all.
+# One CTest run over the five builds, so that its summary covers them all.
 mkdir -p build-all
 cat > build-all/CTestTestfile.cmake <<CTEST
-subdirs("$root/build" "$root/build-asan" "$root/build-tsan" "$root/build-win32")
+subdirs("$root/build" "$root/build-asan" "$root/build-tsan" "$root/build-clang-ubsan" "$root/build-win32")
 CTEST
 status=0
 ctest --test-dir build-all -j "$jobs" --output-on-failure --timeout 600 || status=$?

@@ -1,4 +1,15 @@
+#include "editor/orvalon/OrvalonLayouts.h"
 #include "engines/orvalon/Orvalon.h"
+#include "plugins/EditorModule.h"
 #include "shell/PluginFactory.h"
 
-JRQ_DECLARE_EFFECT(jrq::Orvalon, jrq::kOrvalonVersion2)
+namespace {
+
+jrq::AEffEditor* makeEditor(jrq::Orvalon& effect)
+{
+    return jrq::makeModuleEditor(effect, jrq::layout::kOrvalon2Layout);
+}
+
+} // namespace
+
+JRQ_DECLARE_EFFECT(jrq::Orvalon, jrq::kOrvalonVersion2, &makeEditor)

@@ -1,4 +1,15 @@
+#include "editor/pimlet/PimletLayout.h"
 #include "engines/pimlet/Pimlet.h"
+#include "plugins/EditorModule.h"
 #include "shell/PluginFactory.h"
 
-JRQ_DECLARE_EFFECT(jrq::Pimlet)
+namespace {
+
+jrq::AEffEditor* makeEditor(jrq::Pimlet& effect)
+{
+    return jrq::makeModuleEditor(effect, jrq::layout::kPimletLayout);
+}
+
+} // namespace
+
+JRQ_DECLARE_EFFECT(jrq::Pimlet, &makeEditor)

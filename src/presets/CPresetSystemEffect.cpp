@@ -2,6 +2,7 @@
 
 #include "dsp/SampleRates.h"
 #include "presets/MeterPreferences.h"
+#include "presets/NormalisedValue.h"
 #include "presets/PresetView.h"
 #include "presets/StateChunk.h"
 #include "shell/AEffEditor.h"
@@ -35,11 +36,14 @@ CPresetSystemEffect::CPresetSystemEffect(vst2::HostCallback host,
       effectName(description.effectName ? description.effectName : ""),
       productString(description.productString ? description.productString : ""),
       store(requireStore(SettingsStore::forCurrentUser())),
-      bank(description.numPrograms, description.numParams), chunk(layout.chunkSize()),
+      bank(description.numPrograms, description.numParams),
+      factory(description.numPrograms, description.numParams), chunk(layout.chunkSize()),
       operations(*this, *store, description.presetKeyPath)
 {
     programsAreChunks(true);
     setUniqueID(description.uniqueId);
+    if (fillFactoryPrograms)
+        fillFactoryPrograms(factory);
     initFactoryPrograms();
 }
 
@@ -110,19 +114,24 @@ bool CPresetSystemEffect::getProgramNameIndexed(int32_t, int32_t index, char* te
 
 void CPresetSystemEffect::setParameter(int32_t index, float value)
 {
-    if (std::isfinite(value))
-        bank.setValue(getCurrentProgramIndex(), index, value);
+    if (const std::optional<float> admitted = admittedValue(value))
+        bank.setValue(getCurrentProgramIndex(), index, *admitted);
 }
 
 void CPresetSystemEffect::parameterApplied(int32_t index, float value)
 {
-    if (!isLoadingProgram() && std::isfinite(value)) {
-        CPresetSystemEffect::setParameter(index, value);
+    // The engines pass values they have admitted already; the bank and the editor hold to
+    // the same rule whoever calls.
+    const std::optional<float> admitted = admittedValue(value);
+    if (!admitted)
+        return;
+    if (!isLoadingProgram()) {
+        CPresetSystemEffect::setParameter(index, *admitted);
         if (isBankWideParameter(index))
-            bank.setValueInAllPrograms(index, value);
+            bank.setValueInAllPrograms(index, *admitted);
     }
     if (editor)
-        editor->setParameter(index, value);
+        editor->setParameter(index, *admitted);
 }
 
 int32_t CPresetSystemEffect::getChunk(void** data, bool)
@@ -140,7 +149,7 @@ int32_t CPresetSystemEffect::setChunk(void* data, int32_t byteSize, bool)
         return -1;
     // The host may hand back the very block getChunk gave it, so the copy may overlap.
     std::memmove(chunk.data(), data, chunk.size());
-    const StateChunk::ReadResult result = StateChunk(layout).read(chunk, bank);
+    const StateChunk::ReadResult result = StateChunk(layout).read(chunk, bank, &factory);
     switch (result.outcome) {
     case StateChunk::Outcome::rejected:
         return -1;

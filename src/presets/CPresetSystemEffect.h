@@ -71,6 +71,9 @@ public:
     bool setProcessPrecision(int32_t) override { return true; }
 
     ProgramBank& programBank() { return bank; }
+    // The factory programs as shipped: the stand-in for a value in a record that is not a
+    // number.
+    const ProgramBank& factoryBank() const { return factory; }
     const BankLayout& bankLayout() const { return layout; }
     PresetOperations& presetOperations() { return operations; }
     SettingsStore& settingsStore() { return *store; }
@@ -104,6 +107,7 @@ private:
     const char* productString;
     std::unique_ptr<SettingsStore> store;
     ProgramBank bank;
+    ProgramBank factory;
     std::vector<std::byte> chunk;
     std::atomic<int32_t> currentIndex{0};
     std::atomic<bool> loadingProgram{false};

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <limits>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,6 +29,43 @@ constexpr std::string_view kSoftware = "SOFTWARE";
 // the values only, and of fixed length, so that a value name near the file system's limit
 // does not make the temporary name too long.
 constexpr std::string_view kTemporaryName = ".settings-XXXXXX";
+
+// A temporary file this old was left by a writer that was killed between mkstemp and
+// rename (a write takes milliseconds); a younger one may belong to a writer still at work
+// in another instance or process.
+constexpr std::time_t kStaleAfterSeconds = 60;
+
+bool isTemporaryName(std::string_view name)
+{
+    const std::string_view prefix = kTemporaryName.substr(0, kTemporaryName.find('X'));
+    return name.size() == kTemporaryName.size() && name.starts_with(prefix) &&
+           std::ranges::all_of(name.substr(prefix.size()), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+           });
+}
+
+// Removes the stale temporary files of the key folder. Only regular files of our own
+// pattern are touched, never through a link; what cannot be read or removed stays.
+void removeStaleTemporaries(const fs::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    DIR* listing = ::fdopendir(fd);
+    if (!listing) {
+        ::close(fd);
+        return;
+    }
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(listing)) {
+        struct stat info {};
+        if (isTemporaryName(entry->d_name) &&
+            ::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode) && now - info.st_mtime > kStaleAfterSeconds)
+            ::unlinkat(fd, entry->d_name, 0);
+    }
+    ::closedir(listing);
+}
 
 bool isSafeComponent(std::string_view part)
 {
@@ -160,6 +199,7 @@ std::optional<fs::path> FileSettingsStore::fileFor(std::string_view keyPath,
     auto folder = folderFor(keyPath);
     if (!folder)
         return std::nullopt;
+    removeStaleTemporaries(*folder);
     return *folder / name;
 }
 

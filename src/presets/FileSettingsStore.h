@@ -32,6 +32,8 @@ private:
     // The folder of a key, or nothing when the key path is unusable (a component that is
     // empty, "." or "..", or holds '/' or NUL, which could reach outside the root).
     std::optional<std::filesystem::path> folderFor(std::string_view keyPath) const;
+    // The file of a value. Every access comes through here, so this is also where the key
+    // folder is cleared of temporary files that killed writers left behind.
     std::optional<std::filesystem::path> fileFor(std::string_view keyPath,
                                                  std::string_view name) const;
     bool writeValue(std::string_view keyPath, std::string_view name,

@@ -1,5 +1,7 @@
 #include "presets/MeterPreferences.h"
 
+#include "presets/NormalisedValue.h"
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -32,8 +34,7 @@ float MeterPreferences::read(int slot) const
         return kTable[slot].fallback;
     float value = 0.0f;
     std::memcpy(&value, bytes.data(), sizeof value);
-    // The engine expects a normalised value; NaN or infinity would poison its mapping.
-    return std::isfinite(value) ? value : kTable[slot].fallback;
+    return admittedValue(value, kTable[slot].fallback);
 }
 
 std::optional<float> MeterPreferences::readParameter(int parameterIndex, int numParams) const

@@ -20,7 +20,8 @@ bool PresetOperations::applyPresetRecord(std::span<const std::byte> record, bool
 {
     const int32_t current = effect.getCurrentProgramIndex();
     if (!PresetRecords(effect.bankLayout())
-             .applyPresetRecord(effect.programBank(), current, record, endianReversed))
+             .applyPresetRecord(effect.programBank(), current, record, endianReversed,
+                                &effect.factoryBank()))
         return false;
     const ProgramName name = effect.programBank().name(current);
     if (PresetView* view = effect.presetView())
@@ -42,7 +43,8 @@ bool PresetOperations::applyBankRecord(std::span<const std::byte> record, bool e
 {
     effect.setCurrentProgram(0);
     ProgramBank& bank = effect.programBank();
-    if (!PresetRecords(effect.bankLayout()).applyBankRecord(bank, record, endianReversed))
+    if (!PresetRecords(effect.bankLayout())
+             .applyBankRecord(bank, record, endianReversed, &effect.factoryBank()))
         return false;
     if (PresetView* view = effect.presetView()) {
         for (int32_t program = 0; program < bank.numPrograms(); ++program)

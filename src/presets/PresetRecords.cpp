@@ -51,18 +51,19 @@ void PresetRecords::fillBankRecord(const ProgramBank& bank, std::span<std::byte>
 }
 
 bool PresetRecords::applyPresetRecord(ProgramBank& bank, int32_t program,
-                                      std::span<const std::byte> record, bool endianReversed) const
+                                      std::span<const std::byte> record, bool endianReversed,
+                                      const ProgramBank* factory) const
 {
     const auto swap =
         acceptedSwap(record, layout.presetRecordSize(), kPresetRecordType, endianReversed);
     if (!swap || !bank.containsProgram(program))
         return false;
-    bank.readProgramRecord(program, record.data() + kRecordHeaderSize, *swap);
+    bank.readProgramRecord(program, record.data() + kRecordHeaderSize, *swap, factory);
     return true;
 }
 
 bool PresetRecords::applyBankRecord(ProgramBank& bank, std::span<const std::byte> record,
-                                    bool endianReversed) const
+                                    bool endianReversed, const ProgramBank* factory) const
 {
     const auto swap =
         acceptedSwap(record, layout.bankRecordSize(), kBankRecordType, endianReversed);
@@ -71,7 +72,7 @@ bool PresetRecords::applyBankRecord(ProgramBank& bank, std::span<const std::byte
     for (int32_t program = 0; program < bank.numPrograms(); ++program)
         bank.readProgramRecord(
             program, record.data() + kRecordHeaderSize + program * layout.programRecordSize(),
-            *swap);
+            *swap, factory);
     return true;
 }
 

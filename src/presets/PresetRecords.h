@@ -28,10 +28,11 @@ public:
     void fillBankRecord(const ProgramBank& bank, std::span<std::byte> out) const;
 
     // Copies the record into the bank when its ID, type and size fit; false changes nothing.
+    // factory: as ProgramBank::readProgramRecord.
     bool applyPresetRecord(ProgramBank& bank, int32_t program, std::span<const std::byte> record,
-                           bool endianReversed) const;
-    bool applyBankRecord(ProgramBank& bank, std::span<const std::byte> record,
-                         bool endianReversed) const;
+                           bool endianReversed, const ProgramBank* factory) const;
+    bool applyBankRecord(ProgramBank& bank, std::span<const std::byte> record, bool endianReversed,
+                         const ProgramBank* factory) const;
 
     // Whether values under this ID must be byte-reversed; nothing when the ID is not ours.
     std::optional<bool> valuesNeedSwap(uint32_t recordId) const;

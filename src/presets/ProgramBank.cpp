@@ -1,6 +1,7 @@
 #include "presets/ProgramBank.h"
 
 #include "presets/ByteOrder.h"
+#include "presets/NormalisedValue.h"
 
 #include <bit>
 #include <cstring>
@@ -71,7 +72,8 @@ void ProgramBank::writeProgramRecord(int32_t program, std::byte* dest) const
         storeWord(valueBytes + 4 * param, std::bit_cast<uint32_t>(value(program, param)));
 }
 
-void ProgramBank::readProgramRecord(int32_t program, const std::byte* source, bool swapValues)
+void ProgramBank::readProgramRecord(int32_t program, const std::byte* source, bool swapValues,
+                                    const ProgramBank* factory)
 {
     setNameBytes(program, source);
     const std::byte* valueBytes = source + kProgramNameSize;
@@ -79,7 +81,9 @@ void ProgramBank::readProgramRecord(int32_t program, const std::byte* source, bo
         uint32_t word = loadWord(valueBytes + 4 * param);
         if (swapValues)
             word = byteSwap32(word);
-        setValue(program, param, std::bit_cast<float>(word));
+        const auto read = std::bit_cast<float>(word);
+        setValue(program, param,
+                 factory ? admittedValue(read, factory->value(program, param)) : read);
     }
 }
 

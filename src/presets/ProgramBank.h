@@ -39,8 +39,12 @@ public:
 
     // A program record: the 24 name bytes, then P floats in the machine's byte order.
     void writeProgramRecord(int32_t program, std::byte* dest) const;
-    // Reads one; swapValues reverses the bytes of every value (names never).
-    void readProgramRecord(int32_t program, const std::byte* source, bool swapValues);
+    // Reads one; swapValues reverses the bytes of every value (names never). With a factory
+    // bank every value is admitted as NormalisedValue.h says, one that is not finite taking
+    // the factory's value for the same program and parameter; without one (tools that only
+    // hand records on to a plug-in, which judges them itself) values are taken as they lie.
+    void readProgramRecord(int32_t program, const std::byte* source, bool swapValues,
+                           const ProgramBank* factory);
 
 private:
     std::atomic<float>& slot(int32_t program, int32_t param) const;

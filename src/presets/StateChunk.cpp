@@ -45,7 +45,8 @@ void StateChunk::reverseByteOrder(std::span<std::byte> chunk) const
     }
 }
 
-StateChunk::ReadResult StateChunk::read(std::span<std::byte> chunk, ProgramBank& bank) const
+StateChunk::ReadResult StateChunk::read(std::span<std::byte> chunk, ProgramBank& bank,
+                                        const ProgramBank* factory) const
 {
     if (chunk.size() != layout.chunkSize())
         return {Outcome::rejected, std::nullopt};
@@ -64,7 +65,8 @@ StateChunk::ReadResult StateChunk::read(std::span<std::byte> chunk, ProgramBank&
 
     for (int32_t program = 0; program < bank.numPrograms(); ++program)
         bank.readProgramRecord(
-            program, chunk.data() + kChunkHeaderSize + program * layout.programRecordSize(), false);
+            program, chunk.data() + kChunkHeaderSize + program * layout.programRecordSize(), false,
+            factory);
 
     const auto current = static_cast<int32_t>(loadWord(chunk.data() + kCurrentOffset));
     if (!bank.containsProgram(current))

@@ -36,8 +36,9 @@ public:
 
     // Checks the chunk, which is normalised to the machine's byte order in place, and copies
     // its programs into the bank when it is taken. Ignored and rejected chunks leave the
-    // bank alone.
-    ReadResult read(std::span<std::byte> chunk, ProgramBank& bank) const;
+    // bank alone. factory: as ProgramBank::readProgramRecord.
+    ReadResult read(std::span<std::byte> chunk, ProgramBank& bank,
+                    const ProgramBank* factory) const;
 
 private:
     void reverseByteOrder(std::span<std::byte> chunk) const;

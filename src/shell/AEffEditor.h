@@ -38,6 +38,10 @@ public:
 
     // A parameter changed (from the host, the editor itself or a program load).
     virtual void setParameter(int32_t /*index*/, float /*value*/) {}
+    // The effect was suspended: level meters rest, over indicators go dark.
+    virtual void resetMeterDisplays() {}
+    // The effect was resumed: the latency it reports may have changed.
+    virtual void refreshLatencyDisplays() {}
 
     AudioEffect* getEffect() const { return effect; }
 

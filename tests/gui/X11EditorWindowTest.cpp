@@ -6,14 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "../support/SettingsSandbox.h"
-#include "gui/cairo/CairoHandles.h"
+#include "X11TestHost.h"
 #include "gui/gallery/GalleryArtwork.h"
 #include "host/PluginInstance.h"
 #include "host/PluginLibrary.h"
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 #include <chrono>
@@ -32,115 +29,6 @@ constexpr int kOnOffX = 110, kOnOffY = 60; // the process button
 constexpr int kMixX = 200, kMixY = 190;    // the mix text field
 constexpr int kToneX = 80, kToneY = 190;   // the tone menu; its list opens above it
 constexpr int kListX = 30, kFirstEntryY = 115, kLastEntryY = 173;
-
-struct DisplayClose {
-    void operator()(Display* display) const { XCloseDisplay(display); }
-};
-
-// The host's side: its own connection and a top-level window per editor.
-class X11Host {
-public:
-    X11Host() : display(XOpenDisplay(nullptr)) {}
-    ~X11Host()
-    {
-        if (display) {
-            for (Window window : windows)
-                XDestroyWindow(display.get(), window);
-        }
-    }
-    X11Host(const X11Host&) = delete;
-    X11Host& operator=(const X11Host&) = delete;
-
-    bool ready() const { return display != nullptr; }
-    Display* get() const { return display.get(); }
-
-    Window makeWindow(int x, int y)
-    {
-        Display* d = display.get();
-        const Window window = XCreateSimpleWindow(d, DefaultRootWindow(d), x, y, kEditorWidth,
-                                                  kEditorHeight, 0, 0, 0);
-        XMapWindow(d, window);
-        XSync(d, False);
-        windows.push_back(window);
-        return window;
-    }
-
-    int childCount(Window window) const
-    {
-        Window root = 0, parent = 0, *children = nullptr;
-        unsigned int count = 0;
-        XQueryTree(display.get(), window, &root, &parent, &children, &count);
-        if (children)
-            XFree(children);
-        return static_cast<int>(count);
-    }
-
-    void clickAt(Window window, int x, int y)
-    {
-        Display* d = display.get();
-        int rootX = 0, rootY = 0;
-        Window child = 0;
-        XTranslateCoordinates(d, window, DefaultRootWindow(d), x, y, &rootX, &rootY, &child);
-        XTestFakeMotionEvent(d, -1, rootX, rootY, CurrentTime);
-        XTestFakeButtonEvent(d, 1, True, CurrentTime);
-        XTestFakeButtonEvent(d, 1, False, CurrentTime);
-        XSync(d, False);
-    }
-
-    void typeKeys(std::initializer_list<KeySym> keys)
-    {
-        Display* d = display.get();
-        for (KeySym sym : keys) {
-            const ::KeyCode code = XKeysymToKeycode(d, sym);
-            XTestFakeKeyEvent(d, code, True, CurrentTime);
-            XTestFakeKeyEvent(d, code, False, CurrentTime);
-        }
-        XSync(d, False);
-    }
-
-    // The window's pixels as a cairo image, also written to the screenshot folder.
-    CairoSurfaceHandle screenshot(Window window, const std::string& name)
-    {
-        XImage* image =
-            XGetImage(display.get(), window, 0, 0, kEditorWidth, kEditorHeight, AllPlanes, ZPixmap);
-        CairoSurfaceHandle surface(
-            cairo_image_surface_create(CAIRO_FORMAT_RGB24, kEditorWidth, kEditorHeight));
-        if (!image)
-            return surface;
-        auto* data = cairo_image_surface_get_data(surface.get());
-        const int stride = cairo_image_surface_get_stride(surface.get());
-        for (int y = 0; y < kEditorHeight; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
-            for (int x = 0; x < kEditorWidth; ++x)
-                row[x] = static_cast<uint32_t>(XGetPixel(image, x, y)) & 0xffffffu;
-        }
-        XDestroyImage(image);
-        cairo_surface_mark_dirty(surface.get());
-        std::filesystem::create_directories(JRQ_SCREENSHOT_DIR);
-        cairo_surface_write_to_png(surface.get(),
-                                   (std::string(JRQ_SCREENSHOT_DIR "/") + name + ".png").c_str());
-        return surface;
-    }
-
-private:
-    std::unique_ptr<Display, DisplayClose> display;
-    std::vector<Window> windows;
-};
-
-uint32_t pixel(const CairoSurfaceHandle& surface, int x, int y)
-{
-    const auto* data = cairo_image_surface_get_data(surface.get());
-    const int stride = cairo_image_surface_get_stride(surface.get());
-    return reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xffffffu;
-}
-uint32_t red(uint32_t rgb)
-{
-    return (rgb >> 16) & 0xff;
-}
-uint32_t green(uint32_t rgb)
-{
-    return (rgb >> 8) & 0xff;
-}
 
 class X11EditorWindowTest : public ::testing::Test {
 protected:
@@ -174,7 +62,7 @@ protected:
     }
 
     SettingsSandbox sandbox;
-    X11Host host;
+    X11Host host{kEditorWidth, kEditorHeight};
     std::unique_ptr<host::PluginLibrary> library;
 };
 

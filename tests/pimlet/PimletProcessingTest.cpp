@@ -318,7 +318,8 @@ TEST_F(PimletProcessing, NonFiniteInputIsSilenceAndOutputStaysFinite)
     }
 }
 
-// Values far outside 0..1 keep their formulas but must leave the output finite.
+// Values far outside 0..1, set together in any mix, are held at the door and leave the output
+// finite.
 TEST_F(PimletProcessing, ExtremeParameterValuesKeepTheOutputFinite)
 {
     const float extremes[] = {-1e30f, -200.0f, -3.0f, 0.0f, 1.0f, 4.0f, 200.0f, 1e30f};

@@ -27,15 +27,17 @@ struct Deliverable {
     int32_t chunkSize;
     int32_t latencyAt44100;
     int32_t latencyAt96000;
+    int32_t editorWidth; // 0: no editor (has-editor clear)
+    int32_t editorHeight;
 };
 
 const Deliverable kDeliverables[] = {
     {"Orvalon2", JRQ_ORVALON2_PLUGIN, 0x4A714F32, 42, 29, "JRQ Orvalon2",
-     "JRQ Orvalon2 - analog saturation & compression emulator", 5792, 639, 1151},
+     "JRQ Orvalon2 - analog saturation & compression emulator", 5792, 639, 1151, 450, 460},
     {"Orvalon", JRQ_ORVALON_PLUGIN, 0x4A714F31, 48, 29, "JRQ Orvalon",
-     "JRQ Orvalon - analog saturation & compression emulator", 6512, 127, 255},
+     "JRQ Orvalon - analog saturation & compression emulator", 6512, 127, 255, 450, 460},
     {"Pimlet", JRQ_PIMLET_PLUGIN, 0x4A714C74, 22, 12, "JRQ Pimlet",
-     "JRQ Pimlet - analog track saturation & compression emulator", 1488, 63, 127},
+     "JRQ Pimlet - analog track saturation & compression emulator", 1488, 63, 127, 450, 376},
 };
 
 class DeliverablePlugin : public ::testing::TestWithParam<Deliverable> {
@@ -89,9 +91,15 @@ TEST_P(DeliverablePlugin, Descriptor)
     EXPECT_EQ(e->numOutputs, 2);
     EXPECT_EQ(e->version, 1);
     EXPECT_EQ(e->initialDelay, d.latencyAt44100);
-    // No editor until the editor exists: has-editor stays clear.
-    EXPECT_EQ(e->flags, vst2::effFlagsCanReplacing | vst2::effFlagsProgramChunks |
+    // A module with an editor says so and answers its size; one without leaves the flag
+    // clear.
+    const int32_t editorFlag = d.editorWidth ? vst2::effFlagsHasEditor : 0;
+    EXPECT_EQ(e->flags, editorFlag | vst2::effFlagsCanReplacing | vst2::effFlagsProgramChunks |
                             vst2::effFlagsCanDoubleReplacing);
+    int width = 0, height = 0;
+    EXPECT_EQ(plugin->editorSize(width, height), d.editorWidth != 0);
+    EXPECT_EQ(width, d.editorWidth);
+    EXPECT_EQ(height, d.editorHeight);
 }
 
 TEST_P(DeliverablePlugin, IdentityProgramNamesAndChunk)

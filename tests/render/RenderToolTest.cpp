@@ -56,7 +56,7 @@ SavedBank readState(const std::string& path, const BankLayout& layout)
 {
     std::vector<std::byte> chunk = readRecordFile(path, layout.chunkSize());
     SavedBank saved{layout, std::make_unique<ProgramBank>(layout.numPrograms, layout.numParams)};
-    const auto result = StateChunk(layout).read(chunk, *saved.programs);
+    const auto result = StateChunk(layout).read(chunk, *saved.programs, nullptr);
     EXPECT_EQ(result.outcome, StateChunk::Outcome::taken);
     saved.current = result.currentProgram.value_or(-1);
     return saved;
@@ -209,7 +209,7 @@ TEST_F(RenderToolTest, ListShowsIdentityParametersAndPrograms)
     for (const char* line :
          {"name:       JRQ Pimlet\n", "vendor:     www.quvox-audio.com\n",
           "unique ID:  'JqLt' (0x4A714C74)\n", "latency:    63 frames at 48000 Hz\n",
-          "flags:      replacing double program-chunks\n",
+          "flags:      editor replacing double program-chunks\n",
           "parameters (22): index, name, display text, label\n",
           "    6  Drive            0.00           dB\n", "programs (13, current 0):\n",
           "    7  Bass Line Track\n", "   12  Track Tape Fast\n"})

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -209,6 +211,45 @@ TEST_F(FileSettingsStoreTest, LeftoverTemporaryFromAnInterruptedWriteIsHarmless)
     EXPECT_EQ(store_.readText(kKey, "skin", 100), "old value");
     ASSERT_TRUE(store_.writeText(kKey, "skin", "new value"));
     EXPECT_EQ(store_.readText(kKey, "skin", 100), "new value");
+}
+
+// A writer killed between creating its temporary file and the rename leaves the file
+// behind. Once it is over a minute old the next access to the key removes it; a younger
+// one may be another writer's work in progress and stays, and so does anything that is
+// not a regular file of the store's own pattern.
+TEST_F(FileSettingsStoreTest, StaleTemporaryFilesAreRemovedWhenTheKeyIsOpened)
+{
+    ASSERT_TRUE(store_.writeText(kKey, "skin", "value"));
+    const auto twoMinutesAgo = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+    const auto age = [&](const fs::path& file) { fs::last_write_time(file, twoMinutesAgo); };
+    putFile(folder_ / ".settings-Stale1", "killed");
+    age(folder_ / ".settings-Stale1");
+    putFile(folder_ / ".settings-Fresh1", "in progress");
+    putFile(folder_ / ".settings-Long123", "not our pattern");
+    age(folder_ / ".settings-Long123");
+    putFile(folder_ / "target", "x");
+    age(folder_ / "target");
+    fs::create_symlink(folder_ / "target", folder_ / ".settings-Link12");
+    fs::create_directory(folder_ / ".settings-Dir123");
+    age(folder_ / ".settings-Dir123");
+    fs::create_directories(root_ / "Quvox" / "Pimlet10");
+    putFile(root_ / "Quvox" / "Pimlet10" / ".settings-Other1", "another key");
+    age(root_ / "Quvox" / "Pimlet10" / ".settings-Other1");
+
+    EXPECT_EQ(store_.readText(kKey, "skin", 100), "value");
+    EXPECT_EQ(namesIn(folder_),
+              (std::vector<std::string>{".settings-Dir123", ".settings-Fresh1", ".settings-Link12",
+                                        ".settings-Long123", "skin", "target"}));
+    EXPECT_TRUE(fs::exists(root_ / "Quvox" / "Pimlet10" / ".settings-Other1"));
+
+    // Every kind of access opens the key: a write and a removal sweep it just the same.
+    for (const auto& access : {std::function<void()>([&] { store_.writeText(kKey, "a", "b"); }),
+                               std::function<void()>([&] { store_.remove(kKey, "a"); })}) {
+        putFile(folder_ / ".settings-Stale2", "killed");
+        age(folder_ / ".settings-Stale2");
+        access();
+        EXPECT_FALSE(fs::exists(folder_ / ".settings-Stale2"));
+    }
 }
 
 TEST_F(FileSettingsStoreTest, WriteThatCannotFinishKeepsTheOldValue)

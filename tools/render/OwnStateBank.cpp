@@ -34,7 +34,7 @@ std::optional<OwnStateBank> OwnStateBank::read(host::PluginInstance& instance)
     if (count < 1 || count > 100000 || chunk.size() != layout.chunkSize())
         return std::nullopt;
     OwnStateBank bank(layout, -1);
-    const StateChunk::ReadResult result = StateChunk(layout).read(chunk, *bank.programs_);
+    const StateChunk::ReadResult result = StateChunk(layout).read(chunk, *bank.programs_, nullptr);
     if (result.outcome != StateChunk::Outcome::taken)
         return std::nullopt;
     bank.current_ = result.currentProgram.value_or(-1);

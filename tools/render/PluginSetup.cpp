@@ -77,7 +77,8 @@ bool PluginSetup::loadState(const std::string& path)
         if (copy.size() != own->layout().chunkSize())
             return fail(path + " is not a state of this plug-in: " + std::to_string(copy.size()) +
                         " bytes, its state has " + std::to_string(own->layout().chunkSize()));
-        if (StateChunk(own->layout()).read(copy, scratch).outcome != StateChunk::Outcome::taken)
+        if (StateChunk(own->layout()).read(copy, scratch, nullptr).outcome !=
+            StateChunk::Outcome::taken)
             return fail(path + " is a state of another plug-in or of another version");
     }
     std::vector<std::byte> chunk = *bytes; // the plug-in may keep the pointer while loading

@@ -71,9 +71,11 @@ bool RecordLoader::readRecord(const std::string& path, bool bank, const BankLayo
     const auto bytes = readFileBytes(path, kMaxRecordFile, error);
     if (!bytes || !checkRecord(path, *bytes, bank, layout, error))
         return false;
+    // Values go to the plug-in as the file holds them; the plug-in judges them at its door.
     const PresetRecords records(layout);
-    const bool applied = bank ? records.applyBankRecord(programs, *bytes, false)
-                              : records.applyPresetRecord(programs, program, *bytes, false);
+    const bool applied = bank
+                             ? records.applyBankRecord(programs, *bytes, false, nullptr)
+                             : records.applyPresetRecord(programs, program, *bytes, false, nullptr);
     if (!applied)
         error = path + " is not a valid " + kindName(bank) + " file for this plug-in";
     return applied;

@@ -13,9 +13,12 @@ double coefficientFor(double samples)
     return onePoleCoefficient(samples, kEnvelopeRemaining);
 }
 
+// Held within 0..maxWindow while still a double: a length beyond what an int holds must
+// never reach the conversion. NaN counts as 0.
 int windowLength(double samples, int maxWindow)
 {
-    return std::clamp(static_cast<int>(std::trunc(samples)), 0, maxWindow);
+    const double whole = std::trunc(samples);
+    return whole > 0.0 ? static_cast<int>(std::min(whole, static_cast<double>(maxWindow))) : 0;
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "dsp/SampleRates.h"
 #include "engines/orvalon/OrvalonMapping.h"
 #include "presets/MeterPreferences.h"
+#include "presets/NormalisedValue.h"
+#include "shell/AEffEditor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +24,8 @@ PresetSystemDescription presetSystemOf(const OrvalonVersion& version)
 
 } // namespace
 
-Orvalon::Orvalon(vst2::HostCallback host, const OrvalonVersion& description)
+Orvalon::Orvalon(vst2::HostCallback host, const OrvalonVersion& description,
+                 EditorFactory editorFactory)
     : EngineEffect(host, presetSystemOf(description),
                    std::make_unique<OrvalonProcessor>(description)),
       version(description), table(description)
@@ -30,6 +33,8 @@ Orvalon::Orvalon(vst2::HostCallback host, const OrvalonVersion& description)
     applyMeterPreferences();
     setUpStereoDescriptor(latencySamples());
     askHostForLatencyAndBlockSize();
+    if (editorFactory)
+        editorFactory(*this);
     // Every instance starts without rate doubling until a program asks for it.
     values.store(P::Fat, 0.0f);
     values.markChanged(OrvalonParameterValues::kEverything);
@@ -40,16 +45,22 @@ Orvalon::Orvalon(vst2::HostCallback host, const OrvalonVersion& description)
 
 Orvalon::~Orvalon()
 {
+    // The editor reads this level's parts while its window is open; it is deleted later,
+    // by the effect's base.
+    if (editor)
+        editor->close();
     const float preferences[MeterPreferences::kCount] = {
         values.get(P::VuIntegration), values.get(P::VuReference),   values.get(P::PpmIntegration),
         values.get(P::PpmReturn),     values.get(P::OverIndicator), values.get(P::KnobMode)};
     storeMeterPreferences(preferences, true);
 }
 
-void Orvalon::setParameter(int32_t index, float value)
+void Orvalon::setParameter(int32_t index, float hostValue)
 {
-    if (!std::isfinite(value))
+    const std::optional<float> admitted = admittedValue(hostValue);
+    if (!admitted)
         return;
+    const float value = *admitted;
     if (const std::optional<P> meaning = table.meaningOf(index)) {
         switch (*meaning) {
         case P::MeterDelay:
@@ -168,11 +179,15 @@ void Orvalon::resetSignalPath()
 void Orvalon::suspend()
 {
     resetSignalPath();
+    if (editor)
+        editor->resetMeterDisplays();
 }
 
 void Orvalon::resume()
 {
     resetSignalPath();
+    if (editor)
+        editor->refreshLatencyDisplays();
 }
 
 void Orvalon::setSampleRate(float rate)

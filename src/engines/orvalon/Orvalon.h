@@ -21,7 +21,11 @@ namespace jrq {
 
 class Orvalon : public EngineEffect<OrvalonProcessor> {
 public:
-    Orvalon(vst2::HostCallback host, const OrvalonVersion& version);
+    // Makes the editor of a module that has one; it registers itself with the effect.
+    using EditorFactory = AEffEditor* (*)(Orvalon& effect);
+
+    Orvalon(vst2::HostCallback host, const OrvalonVersion& version,
+            EditorFactory editorFactory = nullptr);
     ~Orvalon() override;
 
     void setParameter(int32_t index, float value) override;

@@ -5,6 +5,8 @@
 #include "engines/pimlet/PimletMapping.h"
 #include "engines/pimlet/PimletParameterTable.h"
 #include "presets/MeterPreferences.h"
+#include "presets/NormalisedValue.h"
+#include "shell/AEffEditor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,19 +28,25 @@ const PresetSystemDescription kPresetSystem = {
 
 } // namespace
 
-Pimlet::Pimlet(vst2::HostCallback host)
+Pimlet::Pimlet(vst2::HostCallback host, EditorFactory editorFactory)
     : EngineEffect(host, kPresetSystem, std::make_unique<PimletProcessor>())
 {
     applyMeterPreferences();
     setUpStereoDescriptor(latencySamples());
     askHostForLatencyAndBlockSize();
-    // No editor object exists, so the has-editor flag stays clear.
+    // A module without an editor leaves the has-editor flag clear.
+    if (editorFactory)
+        editorFactory(*this);
     loadDefaultsAndFirstProgram();
     suspend();
 }
 
 Pimlet::~Pimlet()
 {
+    // The editor reads this level's parts while its window is open; it is deleted later,
+    // by the effect's base.
+    if (editor)
+        editor->close();
     // Pimlet offers no knob-mode setting of its own, so the stored choice is left alone.
     const float preferences[MeterPreferences::kCount] = {
         values.get(VuIntegration), values.get(VuReference),   values.get(PpmIntegration),
@@ -46,10 +54,12 @@ Pimlet::~Pimlet()
     storeMeterPreferences(preferences, false);
 }
 
-void Pimlet::setParameter(int32_t index, float value)
+void Pimlet::setParameter(int32_t index, float hostValue)
 {
-    if (!std::isfinite(value))
+    const std::optional<float> admitted = admittedValue(hostValue);
+    if (!admitted)
         return;
+    const float value = *admitted;
     if (PimletParameterTable::isStored(index))
         values.set(index,
                    index == OverIndicator ? pimlet_mapping::overIndicatorValue(value) : value);
@@ -108,11 +118,15 @@ float Pimlet::latencyMs()
 void Pimlet::suspend()
 {
     restart();
+    if (editor)
+        editor->resetMeterDisplays();
 }
 
 void Pimlet::resume()
 {
     restart();
+    if (editor)
+        editor->refreshLatencyDisplays();
 }
 
 void Pimlet::restart()

@@ -18,7 +18,10 @@ namespace jrq {
 
 class Pimlet : public EngineEffect<PimletProcessor> {
 public:
-    explicit Pimlet(vst2::HostCallback host);
+    // Makes the editor of a module that has one; it registers itself with the effect.
+    using EditorFactory = AEffEditor* (*)(Pimlet& effect);
+
+    explicit Pimlet(vst2::HostCallback host, EditorFactory editorFactory = nullptr);
     ~Pimlet() override;
 
     void setParameter(int32_t index, float value) override;

@@ -1,0 +1,324 @@
+#include "editor/LayoutBuilder.h"
+
+#include "editor/EffectReadouts.h"
+#include "editor/controls/CAnimKnob2.h"
+#include "editor/controls/CAnimKnob3.h"
+#include "editor/controls/CBackDisplay.h"
+#include "editor/controls/CClickRect.h"
+#include "editor/controls/CCounter.h"
+#include "editor/controls/CLabel2.h"
+#include "editor/controls/CMovieLED.h"
+#include "editor/controls/CMovieMeter.h"
+#include "editor/controls/CMyLRUDButton.h"
+#include "editor/controls/CMyOnOffButton.h"
+#include "editor/controls/CMyTextEdit.h"
+#include "editor/controls/CMyVerticalSwitch.h"
+#include "editor/controls/COldVuMeter.h"
+#include "editor/controls/CViewContainerSwitch.h"
+#include "editor/controls/ValueFormatters.h"
+#include "gui/core/CAnimKnob.h"
+#include "gui/core/CBitmap.h"
+#include "gui/core/CVerticalSwitch.h"
+#include "gui/core/CViewContainer.h"
+#include "shell/AudioEffect.h"
+
+#include <cmath>
+#include <new>
+
+namespace jrq {
+
+namespace {
+
+using layout::ControlKind;
+using layout::ControlSpec;
+
+CRect rectOf(const layout::Box& box)
+{
+    return CRect(box.left, box.top, box.right, box.bottom);
+}
+
+CPoint pointOf(const layout::Spot& spot)
+{
+    return CPoint(spot.x, spot.y);
+}
+
+CColor colourOf(const layout::Rgba& rgba)
+{
+    return CColor{rgba.red, rgba.green, rgba.blue, rgba.alpha};
+}
+
+CParamDisplayStringConvert formatterOf(layout::Formatter formatter)
+{
+    switch (formatter) {
+    case layout::Formatter::Percent:
+        return &formatPercent;
+    case layout::Formatter::Decibel:
+        return &formatDecibel;
+    case layout::Formatter::DecibelFS:
+        return &formatDecibelFS;
+    case layout::Formatter::Integer:
+        return &formatInteger;
+    case layout::Formatter::Multiplier:
+        return &formatMultiplier;
+    case layout::Formatter::Samples:
+        return &formatSamples;
+    case layout::Formatter::Milliseconds:
+        return &formatMilliseconds;
+    case layout::Formatter::None:
+        break;
+    }
+    return nullptr;
+}
+
+// Kinds whose value is a parameter of the effect.
+bool showsParameter(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::CMyOnOffButton:
+    case ControlKind::CMyLRUDButton:
+    case ControlKind::CMyVerticalSwitch:
+    case ControlKind::CVerticalSwitch:
+    case ControlKind::CAnimKnob:
+    case ControlKind::CAnimKnob2:
+    case ControlKind::CAnimKnob3:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+LayoutBuilder::LayoutBuilder(const layout::EditorLayout& editorLayout, const Sources& from,
+                             EditorControls& roles)
+    : layout(editorLayout), sources(from), controls(roles)
+{
+}
+
+LayoutBuilder::~LayoutBuilder()
+{
+    // An entry stays empty when its bitmap could not be made.
+    for (auto& [id, bitmap] : bitmapsById)
+        if (bitmap)
+            bitmap->forget();
+    for (auto& [name, bitmap] : bitmapsByName)
+        if (bitmap)
+            bitmap->forget();
+}
+
+CBitmap* LayoutBuilder::bitmap(int32_t id)
+{
+    if (id == layout::kNoBitmap)
+        return nullptr;
+    CBitmap*& loaded = bitmapsById[id];
+    if (!loaded)
+        loaded = new CBitmap(id);
+    return loaded;
+}
+
+CBitmap* LayoutBuilder::bitmap(const char* name)
+{
+    if (!name)
+        return nullptr;
+    CBitmap*& loaded = bitmapsByName[name];
+    if (!loaded)
+        loaded = new CBitmap(name);
+    return loaded;
+}
+
+float LayoutBuilder::parameter(int32_t tag) const
+{
+    return sources.effect.getParameter(tag);
+}
+
+bool LayoutBuilder::isEssential(const ControlSpec& spec) const
+{
+    return layout.openNeedsMetersAndSettings &&
+           (spec.kind == ControlKind::COldVuMeter || spec.page == layout::Page::Settings);
+}
+
+bool LayoutBuilder::build(layout::Page page, CViewContainer& container, CBitmap* pageBackground)
+{
+    for (const ControlSpec& spec : layout.controls) {
+        if (spec.page != page)
+            continue;
+        CView* view = nullptr;
+        try {
+            view = make(spec, pageBackground);
+        } catch (const std::bad_alloc&) {
+            if (isEssential(spec))
+                return false;
+            continue; // left out; every later use of a role pointer checks for null
+        }
+        if (!view)
+            continue;
+        note(spec, view);
+        // The entry field joins the page only while the user types.
+        if (spec.kind != ControlKind::CMyTextEdit)
+            container.addView(view);
+    }
+    return true;
+}
+
+CView* LayoutBuilder::make(const ControlSpec& spec, CBitmap* pageBackground)
+{
+    const CRect rect = rectOf(spec.rect);
+    CControlListener* listener = &sources.listener;
+    CBitmap* art = bitmap(spec.bitmap);
+    CControl* control = nullptr;
+    switch (spec.kind) {
+    case ControlKind::CBackDisplay:
+        return makeDisplay(spec, pageBackground);
+    case ControlKind::CClickRect:
+        return new CClickRect(rect, listener, spec.tag);
+    case ControlKind::CMyOnOffButton:
+        control = new CMyOnOffButton(rect, listener, spec.tag, art);
+        break;
+    case ControlKind::CMyLRUDButton:
+        control = new CMyLRUDButton(rect, listener, spec.tag, art);
+        break;
+    case ControlKind::CMyVerticalSwitch:
+        control = new CMyVerticalSwitch(rect, listener, spec.tag, spec.frames, spec.frameHeight,
+                                        spec.positions, art);
+        break;
+    case ControlKind::CVerticalSwitch:
+        control = new CVerticalSwitch(rect, listener, spec.tag, spec.frames, spec.frameHeight,
+                                      spec.positions, art);
+        break;
+    case ControlKind::CAnimKnob:
+        control = new CAnimKnob(rect, listener, spec.tag, spec.frames, spec.frameHeight, art);
+        break;
+    case ControlKind::CAnimKnob2:
+        control = new CAnimKnob2(rect, &sources.valueEntryEditor, spec.tag, spec.frames,
+                                 spec.frameHeight, art);
+        break;
+    case ControlKind::CAnimKnob3:
+        control = new CAnimKnob3(rect, listener, spec.tag, spec.frames, spec.frameWidth,
+                                 spec.frameHeight, art);
+        break;
+    case ControlKind::CMovieMeter: {
+        const auto scale = static_cast<int32_t>(std::lround(parameter(spec.tag)));
+        auto* meter = new CMovieMeter(rect, listener, spec.tag, spec.frames, spec.frameHeight, art,
+                                      bitmap(spec.altBitmap), CPoint(), scale);
+        meter->setMin(spec.minValue);
+        meter->setMax(spec.maxValue);
+        return meter;
+    }
+    case ControlKind::CMovieLED:
+        return new CMovieLED(rect, listener, spec.tag, spec.frames, spec.frameHeight, art);
+    case ControlKind::COldVuMeter:
+        return makeNeedleMeter(spec);
+    case ControlKind::CCounter:
+        return new CCounter(rect, listener, spec.tag, spec.initialValue, spec.initialMode,
+                            static_cast<int32_t>(rect.left), static_cast<int32_t>(rect.top),
+                            spec.frameWidth, spec.frameHeight, art);
+    case ControlKind::CMyTextEdit:
+        return makeValueEntry(spec);
+    case ControlKind::CViewContainerSwitch:
+        return new CViewContainerSwitch(rect, listener, spec.tag);
+    case ControlKind::CLabel2:
+        return new CLabel2(rect, spec.text);
+    }
+    if (control) {
+        control->setDefaultValue(spec.defaultValue);
+        if (showsParameter(spec.kind))
+            control->setValue(parameter(spec.tag));
+    }
+    return control;
+}
+
+CView* LayoutBuilder::makeDisplay(const ControlSpec& spec, CBitmap* pageBackground)
+{
+    auto* display = new CBackDisplay(rectOf(spec.rect), pageBackground, kNoFrame);
+    display->setTag(spec.tag);
+    display->setBackOffset(pointOf(spec.backOffset));
+    display->setHoriAlign(kCenterText);
+    display->setFont(kNormalFontVerySmall);
+    display->setFontColor(colourOf(spec.page == layout::Page::Main ? layout.mainDisplayText
+                                                                   : layout.settingsDisplayText));
+    display->setStringConvert(formatterOf(spec.formatter));
+    switch (spec.source) {
+    case layout::DisplaySource::Parameter:
+        display->setValue(sources.readouts.displayValue(spec.tag));
+        break;
+    case layout::DisplaySource::LatencyMs:
+        display->setValue(sources.readouts.latencyMs());
+        break;
+    case layout::DisplaySource::LatencySamples:
+        display->setValue(sources.readouts.latencySamples());
+        break;
+    }
+    return display;
+}
+
+CView* LayoutBuilder::makeNeedleMeter(const ControlSpec& spec)
+{
+    if (!spec.needle)
+        return nullptr;
+    const layout::NeedleMeterSpec& needle = *spec.needle;
+    CBitmap* bezel = needle.bezelName ? bitmap(needle.bezelName) : bitmap(needle.bezelBitmap);
+    auto* meter = new COldVuMeter(rectOf(spec.rect), &sources.listener, spec.tag,
+                                  bitmap(spec.bitmap), bezel, pointOf(needle.lamp), needle.bezel.x,
+                                  needle.bezel.y, bitmap(needle.lampBitmap), needle.pivot.x,
+                                  needle.pivot.y, static_cast<float>(needle.innerRadius),
+                                  static_cast<float>(needle.outerRadius));
+    meter->setMin(spec.minValue);
+    meter->setMax(spec.maxValue);
+    meter->setDefaultValue(needle.defaultValue);
+    meter->setOverState(needle.overState);
+    meter->setValue(needle.initialValue);
+    return meter;
+}
+
+CView* LayoutBuilder::makeValueEntry(const ControlSpec& spec)
+{
+    auto* field = new CMyTextEdit(rectOf(spec.rect), &sources.listener, spec.tag, "", nullptr, 0);
+    field->setBackColor(colourOf(layout.entryBack));
+    field->setFrameColor(colourOf(layout.entryBack));
+    field->setFontColor(colourOf(layout.entryText));
+    field->setFont(kNormalFont);
+    return field;
+}
+
+void LayoutBuilder::note(const ControlSpec& spec, CView* view)
+{
+    auto* control = dynamic_cast<CControl*>(view);
+    if (!control)
+        return;
+    switch (spec.kind) {
+    case ControlKind::CBackDisplay: {
+        auto* display = static_cast<CBackDisplay*>(view);
+        if (spec.source == layout::DisplaySource::LatencyMs)
+            controls.latencyMs = display;
+        else if (spec.source == layout::DisplaySource::LatencySamples)
+            controls.latencySamples = display;
+        else
+            controls.parameterDisplays.push_back(display);
+        return;
+    }
+    case ControlKind::CMovieMeter:
+        (controls.filmstripMeters[0] ? controls.filmstripMeters[1] : controls.filmstripMeters[0]) =
+            static_cast<CMovieMeter*>(view);
+        return;
+    case ControlKind::COldVuMeter:
+        (controls.needleMeters[0] ? controls.needleMeters[1] : controls.needleMeters[0]) =
+            static_cast<COldVuMeter*>(view);
+        return;
+    case ControlKind::CMovieLED:
+        (controls.overLamps[0] ? controls.overLamps[1] : controls.overLamps[0]) =
+            static_cast<CMovieLED*>(view);
+        return;
+    case ControlKind::CCounter:
+        controls.readout = static_cast<CCounter*>(view);
+        return;
+    case ControlKind::CMyTextEdit:
+        controls.valueEntry = static_cast<CMyTextEdit*>(view);
+        return;
+    default:
+        if (spec.tag != layout::kNoTag)
+            controls.byTag.emplace_back(spec.tag, control);
+        return;
+    }
+}
+
+} // namespace jrq

@@ -1,0 +1,119 @@
+#include "resources/FacePlates.h"
+
+#include "resources/Legend.h"
+#include "resources/Plate.h"
+#include "resources/orvalon/OrvalonFaceParts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace jrq::artwork {
+
+namespace {
+
+using namespace orvalon_face;
+
+// The maker's name (the first word) and the product's (the rest).
+std::pair<std::string_view, std::string_view> splitName(std::string_view productName)
+{
+    const std::string_view maker = productName.substr(0, productName.find(' '));
+    return {maker, productName.substr(std::min(productName.size(), maker.size() + 1))};
+}
+
+} // namespace
+
+void FacePlates::meterWindow(cairo_t* cr, const Box& meter)
+{
+    const Box frame = meter.inset(-3);
+    cairo_save(cr);
+    shapes::roundedBox(cr, frame, 3);
+    shapes::setColour(cr, rgb8(8, 8, 9));
+    cairo_fill(cr);
+    shapes::bevel(cr, frame, rgb8(0, 0, 0), rgb8(120, 124, 130), 0.9);
+    cairo_restore(cr);
+}
+
+void FacePlates::readoutGlass(cairo_t* cr, const Box& readout)
+{
+    Plate::recessed(cr, readout.inset(-5), palette::kPanelRecess, 3);
+    Plate::well(cr, readout.inset(-2), palette::kGlass);
+}
+
+void FacePlates::latencyPlate(cairo_t* cr, const Box& displays)
+{
+    const Box plate = displays.inset(-2);
+    cairo_save(cr);
+    shapes::roundedBox(cr, plate, 1.5);
+    shapes::setLitGradient(cr, plate, scaled(palette::kLightPlate, 1.04),
+                           scaled(palette::kLightPlate, 0.92));
+    cairo_fill(cr);
+    shapes::bevel(cr, plate.inset(-1), rgb8(12, 12, 14), rgb8(120, 124, 130), 0.9);
+    cairo_restore(cr);
+    LegendStyle name = nameStyle();
+    name.capHeight = 5;
+    Legend::drawSmallCaps(cr, "Latency", plate.x - 5, std::round(plate.centreY() + 2.5),
+                          Align::Right, name);
+}
+
+void FacePlates::logoPlate(cairo_t* cr, const Box& area, std::string_view productName, Rgb accent)
+{
+    Plate::raised(cr, area, rgb8(24, 25, 28), 2);
+    const auto [maker, product] = splitName(productName);
+    LegendStyle makerStyle = nameStyle();
+    makerStyle.capHeight = 9;
+    makerStyle.letterSpacing = 1;
+    makerStyle.colour = accent;
+    LegendStyle productStyle = makerStyle;
+    productStyle.bold = false;
+    productStyle.letterSpacing = 2;
+    productStyle.colour = palette::kAluminiumLight;
+    const double makerWidth = Legend::smallCapsWidth(cr, maker, makerStyle);
+    const double productWidth = Legend::smallCapsWidth(cr, product, productStyle);
+    const double gap = 7;
+    const double left = std::round(area.centreX() - (makerWidth + gap + productWidth) / 2);
+    const double baseline = std::round(area.centreY() + makerStyle.capHeight / 2);
+    Legend::drawText(cr, maker, left, baseline, Align::Left, makerStyle);
+    Legend::drawSmallCaps(cr, product, left + makerWidth + gap, baseline, Align::Left,
+                          productStyle);
+}
+
+void FacePlates::namePlate(cairo_t* cr, const Box& area, std::string_view productName, Rgb accent)
+{
+    Plate::raised(cr, area, rgb8(24, 25, 28), 3);
+    const auto [maker, model] = splitName(productName);
+    LegendStyle makerStyle = nameStyle();
+    makerStyle.capHeight = 13;
+    makerStyle.colour = accent;
+    LegendStyle modelStyle = makerStyle;
+    modelStyle.bold = false;
+    modelStyle.letterSpacing = 3;
+    modelStyle.colour = palette::kAluminiumLight;
+    const double gap = 10;
+    const double makerWidth = Legend::smallCapsWidth(cr, maker, makerStyle);
+    const double width = makerWidth + gap + Legend::smallCapsWidth(cr, model, modelStyle);
+    const double left = std::round(area.centreX() - width / 2);
+    const double baseline = std::round(area.y + area.h * 0.52);
+    Legend::drawText(cr, maker, left, baseline, Align::Left, makerStyle);
+    Legend::drawSmallCaps(cr, model, left + makerWidth + gap, baseline, Align::Left, modelStyle);
+    LegendStyle page = titleStyle();
+    page.capHeight = 6;
+    page.letterSpacing = 4;
+    page.colour = accent;
+    Legend::drawText(cr, "SETTINGS", area.centreX(), baseline + 18, Align::Centre, page);
+    Legend::drawSmallCaps(cr, "Click the plate to return", area.centreX(), area.bottom() - 8,
+                          Align::Centre, legendStyle());
+}
+
+void FacePlates::versionPlate(cairo_t* cr, const Box& label)
+{
+    const Box plate{label.x - 3, label.y - 2, label.w + 6, label.h + 4};
+    cairo_save(cr);
+    shapes::roundedBox(cr, plate, 1.5);
+    shapes::setLitGradient(cr, plate, scaled(palette::kLightPlate, 1.05),
+                           scaled(palette::kLightPlate, 0.92));
+    cairo_fill(cr);
+    shapes::bevel(cr, plate.inset(-1), rgb8(8, 8, 10), rgb8(90, 92, 96), 0.9);
+    cairo_restore(cr);
+}
+
+} // namespace jrq::artwork

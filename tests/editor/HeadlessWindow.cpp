@@ -1,0 +1,79 @@
+#include "HeadlessWindow.h"
+
+#include "editor/PresetBarLayout.h"
+#include "gui/core/CFrame.h"
+
+#include <filesystem>
+#include <string>
+
+namespace jrq::testing {
+
+LayoutPictures::LayoutPictures(const layout::EditorLayout& editorLayout) : layout(editorLayout)
+{
+    CResourceProvider::install(this);
+}
+
+LayoutPictures::~LayoutPictures()
+{
+    CResourceProvider::install(nullptr);
+}
+
+bool LayoutPictures::loadImage(int32_t resourceId, CPixelImage& image)
+{
+    const layout::BitmapSpec* spec = layout.bitmap(resourceId);
+    for (const layout::BitmapSpec& bar : layout::kPresetBarBitmaps) {
+        if (bar.id == resourceId)
+            spec = &bar;
+    }
+    if (!spec)
+        return false;
+    image = filmstrip(spec->width, spec->height / spec->frames, spec->frames);
+    return true;
+}
+
+bool LayoutPictures::loadImage(const char* resourceName, CPixelImage& image)
+{
+    for (const layout::BitmapSpec& spec : layout.bitmaps) {
+        if (resourceName && spec.name && std::string(spec.name) == resourceName) {
+            image = filmstrip(spec.width, spec.height / spec.frames, spec.frames);
+            return true;
+        }
+    }
+    return false;
+}
+
+ImageWindow* ImageWindow::last = nullptr;
+
+ImageWindow::ImageWindow(CFrame& owner, int width, int height) : frame(owner), image(width, height)
+{
+    last = this;
+}
+
+std::unique_ptr<IPlatformFrame> ImageWindow::make(CFrame& frame, void*)
+{
+    const CRect& size = frame.getViewSize();
+    return std::make_unique<ImageWindow>(frame, static_cast<int>(size.getWidth()),
+                                         static_cast<int>(size.getHeight()));
+}
+
+void ImageWindow::invalidRect(const CRect& rect)
+{
+    pending = pending.united(rect);
+}
+
+void ImageWindow::onIdle()
+{
+    if (pending.isEmpty())
+        return;
+    frame.drawRect(&image.context, pending);
+    pending = CRect();
+    ++paints;
+}
+
+void ImageWindow::save(const std::string& path) const
+{
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    cairo_surface_write_to_png(image.surface.get(), path.c_str());
+}
+
+} // namespace jrq::testing

@@ -1,0 +1,134 @@
+// JRQ Orvalon2 and JRQ Orvalon as DLLs in Win32 windows under wine, as a host shows them:
+// each editor opened in the host's window with its pictures from the DLL's own resources,
+// Drive dragged, a switch and the logo plate clicked through window messages. The engine
+// takes the values, the host sees the gestures, and both pages are photographed.
+#include "editor/orvalon/OrvalonLayouts.h"
+#include "host/PluginInstance.h"
+#include "host/PluginLibrary.h"
+
+#include "Win32TestWindows.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace jrq {
+namespace {
+
+using namespace jrq::testing;
+using namespace jrq::layout::orvalon;
+
+struct Module {
+    const char* name;
+    const char* path;
+    const layout::OrvalonNumbering& tags;
+    const layout::EditorLayout& layout;
+};
+
+const Module kOrvalon2{"Orvalon2", JRQ_ORVALON2_PLUGIN, layout::kOrvalon2Numbering,
+                       layout::kOrvalon2Layout};
+const Module kOrvalon1{"Orvalon", JRQ_ORVALON_PLUGIN, layout::kOrvalon1Numbering,
+                       layout::kOrvalon1Layout};
+
+// Lets the editor's own timer run for a few ticks, then paints what is pending.
+void runTicks(HWND editor, int ticks)
+{
+    int seen = 0;
+    pumpUntil([&] {
+        MSG message;
+        if (PeekMessageW(&message, editor, WM_TIMER, WM_TIMER, PM_NOREMOVE))
+            ++seen;
+        return seen >= ticks;
+    });
+    UpdateWindow(editor);
+}
+
+POINT centreOf(const Module& module, int32_t tag)
+{
+    for (const layout::ControlSpec& spec : module.layout.controls)
+        if (spec.tag == tag && spec.page == layout::Page::Main)
+            return {static_cast<LONG>((spec.rect.left + spec.rect.right) / 2),
+                    static_cast<LONG>((spec.rect.top + spec.rect.bottom) / 2)};
+    ADD_FAILURE() << "no control " << tag;
+    return {0, 0};
+}
+
+void clickAt(HWND window, POINT where)
+{
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(where.x, where.y));
+    SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(where.x, where.y));
+}
+
+std::wstring shotName(const Module& module, const char* page)
+{
+    const std::string name = std::string(module.name) + "-win32-" + page + ".png";
+    return std::wstring(name.begin(), name.end());
+}
+
+uint32_t red(uint32_t rgb)
+{
+    return (rgb >> 16) & 0xff;
+}
+
+class Win32OrvalonEditor : public ::testing::TestWithParam<const Module*> {};
+
+TEST_P(Win32OrvalonEditor, DriveASwitchAndTheLogoPlateWorkFromTheDllsOwnPictures)
+{
+    const Module& module = *GetParam();
+    const layout::OrvalonNumbering& tags = module.tags;
+    HostWindow host;
+    SetWindowPos(host.window, nullptr, 20, 20, 470, 480, SWP_NOZORDER);
+    std::string error;
+    auto library = host::PluginLibrary::open(module.path, error);
+    ASSERT_TRUE(library) << error;
+    auto plugin = host::PluginInstance::create(*library);
+    ASSERT_TRUE(plugin);
+    plugin->prepare(44100.0f, 512);
+    plugin->setParameter(tags.knobMode(), 1.0f); // linear knobs: up raises the value
+    plugin->setParameter(kDrive, 0.5f);
+
+    int width = 0, height = 0;
+    ASSERT_TRUE(plugin->editorSize(width, height));
+    EXPECT_EQ(width, 450);
+    EXPECT_EQ(height, 460);
+    ASSERT_TRUE(plugin->openEditor(host.window));
+    const HWND editor = GetWindow(host.window, GW_CHILD);
+    ASSERT_NE(editor, nullptr);
+    runTicks(editor, 3);
+    const auto main = capture(editor, width, height, shotName(module, "main").c_str());
+    const POINT meter = centreOf(module, tags.meterScale);
+    EXPECT_GT(red(main[(meter.y - 20) * width + meter.x]), 200u) << "no cream meter face";
+
+    const POINT drive = centreOf(module, kDrive);
+    SendMessageW(editor, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(drive.x, drive.y));
+    for (int dy = 6; dy <= 30; dy += 6)
+        SendMessageW(editor, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(drive.x, drive.y - dy));
+    SendMessageW(editor, WM_LBUTTONUP, 0, MAKELPARAM(drive.x, drive.y - 30));
+    EXPECT_NEAR(plugin->getParameter(kDrive), 0.6f, 0.01f);
+
+    const int32_t toggle = tags.hasFat ? tags.fat : kMode;
+    const float before = plugin->getParameter(toggle);
+    clickAt(editor, centreOf(module, toggle));
+    EXPECT_EQ(plugin->getParameter(toggle), before == 0.0f ? 1.0f : 0.0f);
+    EXPECT_EQ(plugin->recorder().beginEdits(), (std::vector<int32_t>{kDrive, toggle}));
+    EXPECT_EQ(plugin->recorder().endEdits(), (std::vector<int32_t>{kDrive, toggle}));
+    const size_t automations = plugin->recorder().automations().size();
+    ASSERT_GT(automations, 0u);
+
+    clickAt(editor, centreOf(module, tags.logoPlate));
+    runTicks(editor, 3);
+    const auto settings = capture(editor, width, height, shotName(module, "settings").c_str());
+    EXPECT_LT(red(settings[(meter.y - 20) * width + meter.x]), 100u) << "no settings page";
+    EXPECT_EQ(plugin->recorder().automations().size(), automations);
+    plugin->closeEditor();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothVersions, Win32OrvalonEditor,
+                         ::testing::Values(&kOrvalon2, &kOrvalon1),
+                         [](const auto& module) { return std::string(module.param->name); });
+
+} // namespace
+} // namespace jrq

@@ -1,0 +1,132 @@
+// JRQ Orvalon2 and JRQ Orvalon in real X windows, as a host shows them: the module loaded
+// from its file, its editor opened as a child of the host's window and idled every 50 ms,
+// Drive dragged, a switch and the logo plate clicked through XTest. The engine takes the
+// values, the host sees the gestures, and both pages are photographed. Runs under Xvfb;
+// the screenshots are kept.
+// GoogleTest and the layout come before Xlib, whose macros (None, Bool) would break them.
+#include <gtest/gtest.h>
+
+#include "../../support/SettingsSandbox.h"
+#include "editor/orvalon/OrvalonLayouts.h"
+#include "host/PluginInstance.h"
+#include "host/PluginLibrary.h"
+
+#include "X11TestHost.h"
+
+#include <chrono>
+#include <thread>
+
+namespace jrq::testing {
+namespace {
+
+using namespace layout::orvalon;
+
+struct Module {
+    const char* name;
+    const char* path;
+    const layout::OrvalonNumbering& tags;
+    const layout::EditorLayout& layout;
+};
+
+const Module kOrvalon2{"Orvalon2", JRQ_ORVALON2_PLUGIN, layout::kOrvalon2Numbering,
+                       layout::kOrvalon2Layout};
+const Module kOrvalon1{"Orvalon", JRQ_ORVALON_PLUGIN, layout::kOrvalon1Numbering,
+                       layout::kOrvalon1Layout};
+
+class X11OrvalonEditorTest : public ::testing::TestWithParam<const Module*> {
+protected:
+    void SetUp() override
+    {
+        if (!host.ready())
+            GTEST_SKIP() << "no X display (run under xvfb-run)";
+        std::string error;
+        library = host::PluginLibrary::open(GetParam()->path, error);
+        ASSERT_TRUE(library) << error;
+        plugin = host::PluginInstance::create(*library);
+        ASSERT_TRUE(plugin);
+        plugin->prepare(44100.0f, 512);
+    }
+    void idleFor(int ms)
+    {
+        for (int elapsed = 0; elapsed < ms; elapsed += 50) {
+            plugin->idleEditor();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    // The centre of the main-page control with this tag.
+    std::pair<int, int> centreOf(int32_t tag) const
+    {
+        for (const layout::ControlSpec& spec : GetParam()->layout.controls)
+            if (spec.tag == tag && spec.page == layout::Page::Main)
+                return {static_cast<int>((spec.rect.left + spec.rect.right) / 2),
+                        static_cast<int>((spec.rect.top + spec.rect.bottom) / 2)};
+        ADD_FAILURE() << "no control " << tag;
+        return {0, 0};
+    }
+    std::string shot(const char* page) const
+    {
+        return std::string(GetParam()->name) + "-x11-" + page;
+    }
+
+    SettingsSandbox sandbox;
+    X11Host host{kWidth, kHeight};
+    std::unique_ptr<host::PluginLibrary> library;
+    std::unique_ptr<host::PluginInstance> plugin;
+};
+
+TEST_P(X11OrvalonEditorTest, DriveASwitchAndTheLogoPlateWorkInARealWindow)
+{
+    const layout::OrvalonNumbering& tags = GetParam()->tags;
+    int width = 0, height = 0;
+    ASSERT_TRUE(plugin->editorSize(width, height));
+    EXPECT_EQ(width, 450);
+    EXPECT_EQ(height, 460);
+    plugin->setParameter(tags.knobMode(), 1.0f); // linear knobs: up raises the value
+    plugin->setParameter(kDrive, 0.5f);
+    const Window parent = host.makeWindow(40, 40);
+    ASSERT_TRUE(plugin->openEditor(reinterpret_cast<void*>(static_cast<uintptr_t>(parent))));
+    EXPECT_EQ(host.childCount(parent), 1);
+    idleFor(300);
+    const auto main = host.screenshot(parent, shot("main"));
+    // The meter face is cream, the name field its own light blue.
+    const auto [meterX, meterY] = centreOf(tags.meterScale);
+    EXPECT_GT(red(pixel(main, meterX, meterY - 20)), 200u);
+    EXPECT_EQ(pixel(main, 184, 451), 0xd1e3eeu);
+
+    // Drive: 30 pixels up is a tenth of its range.
+    const auto [driveX, driveY] = centreOf(kDrive);
+    host.dragFrom(parent, driveX, driveY, driveX, driveY - 30);
+    idleFor(200);
+    EXPECT_NEAR(plugin->getParameter(kDrive), 0.6f, 0.01f);
+    // A switch: FAT in version 2; version 1 has none, so Mode.
+    const int32_t toggle = tags.hasFat ? tags.fat : kMode;
+    const float before = plugin->getParameter(toggle);
+    const auto [toggleX, toggleY] = centreOf(toggle);
+    host.clickAt(parent, toggleX, toggleY);
+    idleFor(200);
+    EXPECT_EQ(plugin->getParameter(toggle), before == 0.0f ? 1.0f : 0.0f);
+    EXPECT_EQ(plugin->recorder().beginEdits(), (std::vector<int32_t>{kDrive, toggle}));
+    EXPECT_EQ(plugin->recorder().endEdits(), (std::vector<int32_t>{kDrive, toggle}));
+    const auto automations = plugin->recorder().automations();
+    ASSERT_FALSE(automations.empty());
+    EXPECT_EQ(automations.back(), (host::Automation{toggle, plugin->getParameter(toggle)}));
+
+    // The logo plate: the engine reports it back and the settings page comes up; the host
+    // is not told (it is no parameter of its own).
+    const auto [logoX, logoY] = centreOf(tags.logoPlate);
+    host.clickAt(parent, logoX, logoY);
+    idleFor(200);
+    const auto settings = host.screenshot(parent, shot("settings"));
+    EXPECT_LT(red(pixel(settings, meterX, meterY - 20)), 100u) << "the settings page is not up";
+    EXPECT_EQ(plugin->recorder().automations().size(), automations.size());
+    EXPECT_EQ(pixel(settings, 184, 451), 0xd1e3eeu) << "the preset bar stays";
+    plugin->closeEditor();
+    EXPECT_EQ(host.childCount(parent), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothVersions, X11OrvalonEditorTest,
+                         ::testing::Values(&kOrvalon2, &kOrvalon1),
+                         [](const auto& module) { return std::string(module.param->name); });
+
+} // namespace
+} // namespace jrq::testing
