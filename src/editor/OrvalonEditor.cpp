@@ -73,6 +73,11 @@ bool OrvalonEditor::open(void* parent)
         close();
         return false;
     }
+    // Reports another thread left for an idle that never came belong to the closed window:
+    // the new one shows the effect as it is now, on the main page.
+    mailbox.clear();
+    meterResetPending.store(false, std::memory_order_relaxed);
+    latencyRefreshPending.store(false, std::memory_order_relaxed);
     userInterfaceThread.store(std::this_thread::get_id(), std::memory_order_relaxed);
     isOpen.store(true, std::memory_order_release);
     readouts->setMeteringActive(true);

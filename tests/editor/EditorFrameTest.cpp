@@ -326,6 +326,25 @@ TEST_F(EditorFrameTest, ReportsFromOtherThreadsWaitForTheNextIdle)
     EXPECT_FLOAT_EQ(readout()->getValue(), effect->displayValue(kKnee));
 }
 
+// Reports that another thread left for an idle that never came (the editor closed first)
+// belong to the closed window: the next open starts from the effect as it is, on the main
+// page with the read-out at its opening value.
+TEST_F(EditorFrameTest, ReportsLeftPendingAtCloseDoNotReachTheNextOpen)
+{
+    std::thread automation([&] {
+        effect->setParameter(kKnee, 0.125f);
+        effect->setParameter(kLogoPlate, 1.0f);
+    });
+    automation.join();
+    close();
+    ASSERT_TRUE(open());
+    idle();
+    EXPECT_TRUE(onMainPage());
+    EXPECT_EQ(readout()->getValue(), 15.32f);
+    EXPECT_EQ(readout()->getMode(), 1);
+    EXPECT_EQ(control(kKnee)->getValue(), 0.125f);
+}
+
 TEST_F(EditorFrameTest, SettingsKnobsAreStoredWithTheirDisplays)
 {
     click(300, 185);

@@ -183,13 +183,6 @@ constexpr RowTable<ControlSpec, 64> controlsOf(const OrvalonNumbering& n)
     if (n.hasFat)
         t.add(toggle(n.fat, kFatToggle, {248, 398, 286, 438}, "FAT"));
     t.add(toggle(kMode, kModeToggle, {290, 398, 326, 438}, "Mode"));
-    t.add({.kind = ControlKind::CMyLRUDButton,
-           .tag = n.selector,
-           .bitmap = kStereoSelector,
-           .rect = {326, 388, 377, 436},
-           .frames = 4,
-           .frameHeight = 48,
-           .caption = "Stereo"});
     t.add(toggle(kLink, kLinkToggle, {371, 398, 409, 438}, "Link"));
     t.add({.kind = ControlKind::CMyOnOffButton,
            .tag = kMeterType,
@@ -198,6 +191,15 @@ constexpr RowTable<ControlSpec, 64> controlsOf(const OrvalonNumbering& n)
            .frames = 2,
            .frameHeight = 50,
            .caption = "Meter Type"});
+    // The selector comes after the eight toggles, so where it overlaps the Link toggle
+    // (x 371 to 377) its R zone stays on top and the whole zone answers a click.
+    t.add({.kind = ControlKind::CMyLRUDButton,
+           .tag = n.selector,
+           .bitmap = kStereoSelector,
+           .rect = {326, 388, 377, 436},
+           .frames = 4,
+           .frameHeight = 48,
+           .caption = "Stereo"});
     t.add({.kind = ControlKind::CMyVerticalSwitch,
            .tag = kMeters,
            .bitmap = kMeterSourceSwitch,

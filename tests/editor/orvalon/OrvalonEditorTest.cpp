@@ -218,8 +218,9 @@ TEST_P(OrvalonEditorTest, CtrlClickSetsEachKnobsDefault)
 TEST_P(OrvalonEditorTest, TheStereoSelectorAutomatesBothRealParameters)
 {
     const layout::ControlSpec& selector = spec(tags().selector);
-    // The right zone, left of where the Link toggle overlaps the selector.
-    const double x = selector.rect.right - 10;
+    // The right zone where the Link toggle's rectangle overlaps the selector's: the
+    // selector lies on top, so the click is the selector's.
+    const double x = selector.rect.right - 3;
     const double y = (selector.rect.top + selector.rect.bottom) / 2;
     host.events.clear();
     click(x, y);
