@@ -2,59 +2,46 @@
 // filters before a loop, ticked together, and their history given back after it.
 #pragma once
 
+#include "dsp/BiquadStep.h"
 #include "dsp/CBiquad.h"
 #include "dsp/Lanes.h"
 
 namespace jrq {
 
 template <typename V> struct BiquadLanes {
-    V b0, b1, b2, a1, a2;
-    V x1, x2, y1, y2, offset;
+    BiquadCoefficients<V> coefficients;
+    BiquadHistory<V> history;
 
     static BiquadLanes gather(const CBiquad* const* filters)
     {
         BiquadLanes lanes{};
         for (int lane = 0; lane < kLaneCount<V>; ++lane) {
-            const CBiquad::Snapshot s = filters[lane]->snapshot();
-            setLane(lanes.b0, lane, s.b0);
-            setLane(lanes.b1, lane, s.b1);
-            setLane(lanes.b2, lane, s.b2);
-            setLane(lanes.a1, lane, s.a1);
-            setLane(lanes.a2, lane, s.a2);
-            setLane(lanes.x1, lane, s.x1);
-            setLane(lanes.x2, lane, s.x2);
-            setLane(lanes.y1, lane, s.y1);
-            setLane(lanes.y2, lane, s.y2);
-            setLane(lanes.offset, lane, s.offset);
+            const BiquadCoefficients<double>& k = filters[lane]->coefficientsOf();
+            const BiquadHistory<double>& h = filters[lane]->historyOf();
+            setLane(lanes.coefficients.b0, lane, k.b0);
+            setLane(lanes.coefficients.b1, lane, k.b1);
+            setLane(lanes.coefficients.b2, lane, k.b2);
+            setLane(lanes.coefficients.a1, lane, k.a1);
+            setLane(lanes.coefficients.a2, lane, k.a2);
+            setLane(lanes.history.x1, lane, h.x1);
+            setLane(lanes.history.x2, lane, h.x2);
+            setLane(lanes.history.y1, lane, h.y1);
+            setLane(lanes.history.y2, lane, h.y2);
+            setLane(lanes.history.offset, lane, h.offset);
         }
         return lanes;
     }
 
     void scatter(CBiquad* const* filters) const
     {
-        for (int lane = 0; lane < kLaneCount<V>; ++lane) {
-            CBiquad::Snapshot s = filters[lane]->snapshot();
-            s.x1 = laneOf(x1, lane);
-            s.x2 = laneOf(x2, lane);
-            s.y1 = laneOf(y1, lane);
-            s.y2 = laneOf(y2, lane);
-            s.offset = laneOf(offset, lane);
-            filters[lane]->restore(s);
-        }
+        for (int lane = 0; lane < kLaneCount<V>; ++lane)
+            filters[lane]->restore({laneOf(history.x1, lane), laneOf(history.x2, lane),
+                                    laneOf(history.y1, lane), laneOf(history.y2, lane),
+                                    laneOf(history.offset, lane)});
     }
 
-    // The arithmetic of CBiquad::tick, for inputs known to be finite.
-    V tick(V x)
-    {
-        offset = -offset;
-        const V xo = x + offset;
-        const V y = b0 * xo + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-        y2 = y1;
-        y1 = y + offset;
-        x2 = x1;
-        x1 = xo;
-        return y;
-    }
+    // CBiquad::tick without its guard, for inputs known to be finite.
+    V tick(V x) { return biquadStep(coefficients, history, x); }
 };
 
 } // namespace jrq

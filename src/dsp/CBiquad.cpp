@@ -34,7 +34,7 @@ CBiquad::CBiquad(double sampleRate, double frequency, double q)
 void CBiquad::setSampleRate(double newRate)
 {
     rate = usableRate(newRate);
-    const double limitRate = rate >= 20000.0 && rate <= 200000.0 ? rate : kFallbackRate;
+    const double limitRate = kPlausibleRates.orFallback(rate);
     cutoff = std::min(cutoff, 0.499 * limitRate);
     recompute();
 }
@@ -47,10 +47,9 @@ void CBiquad::setFrequency(double hz)
 
 void CBiquad::recompute()
 {
-    a0 = a1 = a2 = b0 = b1 = b2 = 1.0;
     if (0.499 * rate < cutoff)
         cutoff = 0.499 * rate;
-    offset = kDenormalOffset;
+    history.offset = kDenormalOffset;
 
     const double w = 2.0 * std::numbers::pi * cutoff / rate;
     const double c = std::cos(w);
@@ -61,17 +60,18 @@ void CBiquad::recompute()
     const double p = std::pow(cutoff / (0.50001 * rate), 8.0);
     const double alpha = s / (2.0 * quality * (1.0 - p));
 
-    a0 = 1.0 + alpha;
-    a1 = -2.0 * c / a0;
-    a2 = (1.0 - alpha) / a0;
-    b0 = (1.0 - c) / (2.0 * a0);
-    b2 = b0;
-    b1 = (1.0 - c) / a0;
+    // The bilinear low-pass, normalised by a0 = 1 + alpha.
+    const double a0 = 1.0 + alpha;
+    coefficients.a1 = -2.0 * c / a0;
+    coefficients.a2 = (1.0 - alpha) / a0;
+    coefficients.b0 = (1.0 - c) / (2.0 * a0);
+    coefficients.b2 = coefficients.b0;
+    coefficients.b1 = (1.0 - c) / a0;
 }
 
 void CBiquad::clear()
 {
-    x1 = x2 = y1 = y2 = 0.0;
+    history.x1 = history.x2 = history.y1 = history.y2 = 0.0;
 }
 
 } // namespace jrq

@@ -1,11 +1,9 @@
 // Second-order low-pass used to smooth detector levels and to give the VU needle its
-// ballistics. Direct form I with coefficients normalised by a0:
-//
-//   y[n] = b0 x[n] + b1 x[n-1] + b2 x[n-2] - a1 y[n-1] - a2 y[n-2]
-//
-// A tiny offset of alternating sign rides on the input and on the stored output, so the
-// recursion never decays into denormal numbers when the input falls silent.
+// ballistics: the section of BiquadStep.h with a low-pass design (recompute).
 #pragma once
+
+#include "dsp/BiquadStep.h"
+#include "dsp/SampleRates.h"
 
 #include <cmath>
 
@@ -28,31 +26,14 @@ public:
         // A sample that is not finite would stay in the state for good; it counts as silence.
         if (!std::isfinite(x))
             x = 0.0;
-        offset = -offset;
-        const double xo = x + offset;
-        const double y = b0 * xo + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-        y2 = y1;
-        y1 = y + offset;
-        x2 = x1;
-        x1 = xo;
-        return y;
+        return biquadStep(coefficients, history, x);
     }
 
-    // Coefficients and history, for loops that run several filters side by side
-    // (BiquadLanes); restore takes back the history only.
-    struct Snapshot {
-        double b0, b1, b2, a1, a2;
-        double x1, x2, y1, y2, offset;
-    };
-    Snapshot snapshot() const { return {b0, b1, b2, a1, a2, x1, x2, y1, y2, offset}; }
-    void restore(const Snapshot& s)
-    {
-        x1 = s.x1;
-        x2 = s.x2;
-        y1 = s.y1;
-        y2 = s.y2;
-        offset = s.offset;
-    }
+    // For loops that run several filters side by side (BiquadLanes): the coefficients, and
+    // the history to take out and give back.
+    const BiquadCoefficients<double>& coefficientsOf() const { return coefficients; }
+    const BiquadHistory<double>& historyOf() const { return history; }
+    void restore(const BiquadHistory<double>& h) { history = h; }
 
     double sampleRate() const { return rate; }
     double frequency() const { return cutoff; }
@@ -61,7 +42,7 @@ public:
     // Arguments that would leave no usable filter are replaced: a rate that is not a
     // positive finite number by kFallbackRate, a cutoff below kMinimumFrequency (or NaN)
     // by kMinimumFrequency, a q outside kMinimumQ..kMaximumQ (or NaN) by the nearer end.
-    static constexpr double kFallbackRate = 44100.0;
+    static constexpr double kFallbackRate = jrq::kFallbackRate;
     static constexpr double kMinimumFrequency = 0.01;
     static constexpr double kMinimumQ = 0.01;
     static constexpr double kMaximumQ = 100.0;
@@ -72,9 +53,8 @@ private:
     double rate;
     double cutoff;
     double quality;
-    double offset = kDenormalOffset;
-    double a0 = 1.0, a1 = 1.0, a2 = 1.0, b0 = 1.0, b1 = 1.0, b2 = 1.0;
-    double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
+    BiquadCoefficients<double> coefficients{1.0, 1.0, 1.0, 1.0, 1.0};
+    BiquadHistory<double> history{0.0, 0.0, 0.0, 0.0, kDenormalOffset};
 };
 
 } // namespace jrq

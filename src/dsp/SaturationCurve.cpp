@@ -1,5 +1,7 @@
 #include "dsp/SaturationCurve.h"
 
+#include "dsp/DetectorConstants.h"
+
 #include <cmath>
 
 namespace jrq {
@@ -8,9 +10,6 @@ namespace {
 // The region boundary on the knee value: the first quarter of the knob holds the blend
 // family, the rest the bent family.
 constexpr float kRegionBoundary = 0.25f;
-
-// The level the detector envelope never falls below.
-constexpr double kEnvelopeFloor = 1e-6;
 
 double bendFor(double k)
 {

@@ -1,5 +1,6 @@
 #include "presets/CPresetSystemEffect.h"
 
+#include "dsp/SampleRates.h"
 #include "presets/MeterPreferences.h"
 #include "presets/NormalisedValue.h"
 #include "presets/PresetView.h"
@@ -232,9 +233,7 @@ void CPresetSystemEffect::askHostForLatencyAndBlockSize()
     hostOutputLatency = getOutputLatency();
     updateBlockSize();
     // Hosts that report nothing useful leave us with workable values.
-    if (!(sampleRate >= 22050.0f))
-        sampleRate = 22050.0f;
-    sampleRate = std::min(sampleRate, 192000.0f);
+    sampleRate = kHostRates.clamp(sampleRate);
     if (blockSize < 1)
         blockSize = 256;
 }

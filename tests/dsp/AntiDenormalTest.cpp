@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace jrq {
 namespace {
 
@@ -29,15 +31,17 @@ TEST(AntiDenormal, ResetReturnsToTheStart)
     EXPECT_EQ(offset.next(), -1e-16);
 }
 
-// Kernels copy the offset into a local for their loop and write it back afterwards.
-TEST(AntiDenormal, CopyContinuesThePhase)
+// What the offset is for: a decaying recursion fed silence settles on the offset's own
+// scale, far below any audible level, instead of sinking into denormal numbers.
+TEST(AntiDenormal, KeepsADecayingRecursionOutOfTheDenormalRange)
 {
     AntiDenormal offset;
-    offset.next();
-    AntiDenormal local = offset;
-    EXPECT_EQ(local.next(), 1e-16);
-    offset = local;
-    EXPECT_EQ(offset.next(), -1e-16);
+    double state = 1.0;
+    for (int i = 0; i < 100000; ++i) {
+        state = 0.5 * state + offset.next();
+        ASSERT_TRUE(state == 0.0 || std::fpclassify(state) == FP_NORMAL) << i;
+    }
+    EXPECT_LT(std::abs(state), 1e-15);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "dsp/FormatFixed.h"
+#include "format/FormatFixed.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +95,7 @@ TEST(FormatFixed, LeavesTheTextUnchangedOutsideItsRange)
     };
     for (const auto& c : cases)
         EXPECT_EQ(format(c.value, c.decimals), "unchanged") << c.value;
+    formatFixed(1.0f, 2, nullptr); // a null text is left alone (the sanitizer build checks)
 }
 
 TEST(FormatFixed, NeverWritesMoreThanThirteenBytes)
@@ -110,11 +111,6 @@ TEST(FormatFixed, NeverWritesMoreThanThirteenBytes)
             EXPECT_EQ(text[13], '#');
         }
     }
-}
-
-TEST(FormatFixed, NullTextIsIgnored)
-{
-    formatFixed(1.0f, 2, nullptr);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "dsp/FormatGainDecibels.h"
+#include "format/FormatGainDecibels.h"
 
 #include <gtest/gtest.h>
 

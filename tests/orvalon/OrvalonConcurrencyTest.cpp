@@ -3,6 +3,7 @@
 // display texts, parameter values and the state chunk. Built with ThreadSanitizer, the
 // run must produce no report; in any build the output must stay finite.
 #include "../support/ConcurrentRun.h"
+#include "../support/EngineChecks.h"
 #include "../support/SettingsSandbox.h"
 #include "engines/orvalon/Orvalon.h"
 
@@ -27,21 +28,7 @@ TEST_P(OrvalonConcurrency, AutomationMeteringAndProcessingRunTogether)
     effect.setMeteringActive(true);
 
     const ConcurrentRun run = runConcurrently(
-        effect, lastIndex, 1.0f,
-        [&] {
-            char text[64];
-            for (int32_t index = 0; index <= lastIndex; ++index) {
-                effect.getParameterDisplay(index, text);
-                effect.getParameter(index);
-                effect.displayValue(index);
-            }
-            effect.meterLeft();
-            effect.meterRight();
-            effect.takeOverLeft();
-            effect.takeOverRight();
-            void* chunk = nullptr;
-            effect.getChunk(&chunk, false);
-        },
+        effect, lastIndex, 1.0f, [&] { readAsAnEditorDoes(effect, lastIndex); },
         std::chrono::seconds(2));
 
     EXPECT_TRUE(run.outputFinite);

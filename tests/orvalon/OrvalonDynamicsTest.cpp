@@ -2,6 +2,7 @@
 // release times, and the band split.
 #include "engines/orvalon/BandSplitter.h"
 #include "engines/orvalon/DynamicsTimes.h"
+#include "engines/orvalon/OrvalonMapping.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ OrvalonSettings settingsWith(float speed, float release, bool longOn)
     OrvalonSettings s;
     s.speed = speed;
     s.releaseValue = release;
-    s.releaseFactor = 0.25 * std::pow(16.0, static_cast<double>(release));
+    s.releaseFactor = orvalon_mapping::releaseFactor(release);
     s.longOn = longOn;
     return s;
 }
@@ -48,18 +49,22 @@ TEST(DynamicsTimes, WindowsStayWithinTheRingsForAnyValue)
 }
 
 // The single-band release falls to 5% of a step within 0.65 B ms, B = 48^speed * release
-// factor, times 17 with Long.
+// factor, times 17 with Long: at Speed and Release 0.5 (release factor 1), 4.50 ms and
+// 76.6 ms.
 TEST(DynamicsTimes, ReleaseTimes)
 {
-    for (bool longOn : {false, true}) {
-        const DynamicsTimes t =
-            DynamicsTimes::compute(settingsWith(0.5f, 0.5f, longOn), 44100, 254);
-        const double ms = 0.65 * std::sqrt(48.0) * (longOn ? 17.0 : 1.0);
-        const double samples = std::log(0.05) / std::log(1.0 - t.releaseCoef);
-        EXPECT_NEAR(samples / 44.1, ms, 1e-9) << longOn;
+    struct Case {
+        bool longOn;
+        double ms;
+    };
+    for (const Case c : {Case{false, 4.503}, Case{true, 76.55}}) {
+        for (double rate : {44100.0, 96000.0}) {
+            const DynamicsTimes t =
+                DynamicsTimes::compute(settingsWith(0.5f, 0.5f, c.longOn), rate, 254);
+            const double samples = std::log(0.05) / std::log(1.0 - t.releaseCoef);
+            EXPECT_NEAR(samples / (rate / 1000.0), c.ms, 0.01) << c.longOn << " at " << rate;
+        }
     }
-    EXPECT_NEAR(0.65 * std::sqrt(48.0), 4.5, 0.1);
-    EXPECT_NEAR(0.65 * std::sqrt(48.0) * 17.0, 76.6, 0.1);
 }
 
 TEST(BandSplitter, BandsAddUpToTheDcBlockedInput)

@@ -241,24 +241,32 @@ TEST_F(OrvalonFixture, StoredValuesReadBackWithTheirMappings)
 
 TEST_F(OrvalonFixture, NonFiniteValuesAreIgnored)
 {
+    const int32_t drive = version.indexOf(OrvalonParam::Drive);
     set(OrvalonParam::Drive, 0.7f);
     set(OrvalonParam::Drive, std::nanf(""));
     set(OrvalonParam::Drive, INFINITY);
-    EXPECT_EQ(effect->getParameter(4), 0.7f);
-    EXPECT_EQ(effect->programBank().value(0, 4), 0.7f);
+    EXPECT_EQ(effect->getParameter(drive), 0.7f);
+    EXPECT_EQ(effect->programBank().value(0, drive), 0.7f);
 }
 
 TEST_F(OrvalonFixture, BankWideParametersReachEveryProgram)
 {
     ProgramBank& bank = effect->programBank();
+    const int32_t meters = version.indexOf(OrvalonParam::Meters);
+    const int32_t drive = version.indexOf(OrvalonParam::Drive);
+    std::vector<float> drivesBefore;
+    for (int32_t program = 0; program < version.numPrograms; ++program)
+        drivesBefore.push_back(bank.value(program, drive));
     effect->setCurrentProgram(3);
     set(OrvalonParam::Meters, 1.0f);
     set(OrvalonParam::Drive, 0.9f);
-    for (int32_t program = 0; program < 30; ++program) {
-        EXPECT_EQ(bank.value(program, 21), 1.0f) << program;
-        EXPECT_EQ(bank.value(program, 4), program == 3 ? 0.9f : bank.value(program, 4));
+    for (int32_t program = 0; program < version.numPrograms; ++program) {
+        EXPECT_EQ(bank.value(program, meters), 1.0f) << program;
+        // Drive is not bank-wide: only the current program takes it.
+        const float expected =
+            program == 3 ? 0.9f : drivesBefore[static_cast<std::size_t>(program)];
+        EXPECT_EQ(bank.value(program, drive), expected) << program;
     }
-    EXPECT_NE(bank.value(0, 4), 0.9f);
 }
 
 TEST_F(OrvalonFixture, FineTuneRescalesTheGainParametersAndKeepsTheirValues)
@@ -266,10 +274,11 @@ TEST_F(OrvalonFixture, FineTuneRescalesTheGainParametersAndKeepsTheirValues)
     set(OrvalonParam::Ceiling, 1.0f);
     set(OrvalonParam::Output, 0.0f);
     set(OrvalonParam::FineTune, 0.5f); // n = 2: half range
-    EXPECT_EQ(displayOf(*effect, 13), "8.49");
-    EXPECT_EQ(displayOf(*effect, 14), "-8.49");
-    EXPECT_EQ(effect->getParameter(13), 1.0f);
-    EXPECT_EQ(effect->programBank().value(0, 13), 1.0f);
+    const int32_t ceiling = version.indexOf(OrvalonParam::Ceiling);
+    EXPECT_EQ(displayOf(*effect, ceiling), "8.49");
+    EXPECT_EQ(displayOf(*effect, version.indexOf(OrvalonParam::Output)), "-8.49");
+    EXPECT_EQ(effect->getParameter(ceiling), 1.0f);
+    EXPECT_EQ(effect->programBank().value(0, ceiling), 1.0f);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The signal path through the effect as a host drives it: latency per kernel and rate,
 // block-size invariance, precision, channel routings, resets and safety.
+#include "../support/EngineChecks.h"
 #include "OrvalonFixture.h"
 
 #include <algorithm>
@@ -22,14 +23,6 @@ constexpr Kernel kKernels[] = {
     {"stereo unlinked three", 1, 1, 0, 1},  {"one-channel single", 1, 0, 1, 0},
     {"one-channel three", 1, 0, 1, 1},
 };
-
-std::size_t loudestSample(const std::vector<float>& samples)
-{
-    return static_cast<std::size_t>(
-        std::max_element(samples.begin(), samples.end(),
-                         [](float a, float b) { return std::abs(a) < std::abs(b); }) -
-        samples.begin());
-}
 
 class OrvalonProcessing : public OrvalonFixture {
 protected:
@@ -96,6 +89,26 @@ TEST_F(OrvalonProcessing, OutputDoesNotDependOnTheBlockSize)
                 EXPECT_EQ(results[r].left, results[0].left) << kernel.name << " fat " << fat;
                 EXPECT_EQ(results[r].right, results[0].right) << kernel.name << " fat " << fat;
             }
+        }
+    }
+}
+
+TEST_F(OrvalonProcessing, SuspendAndResumeAfterAudioEqualAFreshInstance)
+{
+    const StereoSignal before = noise(3000, 1.5f, 3);
+    const StereoSignal after = noise(4000, 0.9f, 5);
+    for (const Kernel& kernel : kKernels) {
+        for (bool fat : {false, true}) {
+            const auto configured = [&]() -> Orvalon& {
+                effect = newEffect();
+                set(P::Drive, 0.8f);
+                set(P::Auto, 1.0f);
+                select(kernel, fat);
+                prepare(48000.0f);
+                return *effect;
+            };
+            expectSuspendAndResumeLeaveNothingBehind(
+                configured, before, after, std::string(kernel.name) + (fat ? " fat" : ""));
         }
     }
 }

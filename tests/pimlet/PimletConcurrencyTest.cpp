@@ -3,6 +3,7 @@
 // display texts, parameter values and the state chunk. Built with ThreadSanitizer, the run
 // must produce no report; in any build the output must stay finite.
 #include "../support/ConcurrentRun.h"
+#include "../support/EngineChecks.h"
 #include "../support/SettingsSandbox.h"
 #include "engines/pimlet/Pimlet.h"
 
@@ -23,22 +24,10 @@ TEST(PimletConcurrency, AutomationMeteringAndProcessingRunTogether)
     const ConcurrentRun run = runConcurrently(
         effect, lastIndex, 1.2f,
         [&] {
-            char text[64];
+            readAsAnEditorDoes(effect, lastIndex);
             vst2::VstSpeakerArrangement stereo{};
             stereo.numChannels = 2;
-            for (int32_t index = 0; index <= lastIndex; ++index) {
-                effect.getParameterDisplay(index, text);
-                effect.getParameter(index);
-                effect.displayValue(index);
-            }
-            effect.meterLeft();
-            effect.meterRight();
-            effect.takeOverLeft();
-            effect.takeOverRight();
-            effect.latencyMs();
             effect.setSpeakerArrangement(&stereo, &stereo);
-            void* chunk = nullptr;
-            effect.getChunk(&chunk, false);
         },
         std::chrono::seconds(2));
 

@@ -20,7 +20,12 @@ namespace param = pimlet;
 
 class PimletFixture : public ::testing::Test {
 protected:
-    void SetUp() override { effect = std::make_unique<Pimlet>(&RecordingHost::callback); }
+    void SetUp() override { effect = newEffect(); }
+
+    static std::unique_ptr<Pimlet> newEffect()
+    {
+        return std::make_unique<Pimlet>(&RecordingHost::callback);
+    }
 
     void set(int32_t index, float value) { effect->setParameter(index, value); }
 

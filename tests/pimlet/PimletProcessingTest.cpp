@@ -1,19 +1,12 @@
 // The Pimlet signal path as a host drives it: latency per kernel, rate and Speed,
 // block-size invariance, levels through the limiter, channel routings and safety.
+#include "../support/EngineChecks.h"
 #include "PimletFixture.h"
 
 #include <algorithm>
 
 namespace jrq::testing {
 namespace {
-
-std::size_t loudestSample(const std::vector<float>& samples)
-{
-    return static_cast<std::size_t>(
-        std::max_element(samples.begin(), samples.end(),
-                         [](float a, float b) { return std::abs(a) < std::abs(b); }) -
-        samples.begin());
-}
 
 class PimletProcessing : public PimletFixture {
 protected:
@@ -67,7 +60,7 @@ TEST_F(PimletProcessing, OutputDoesNotDependOnTheBlockSize)
     for (const Kernel& kernel : kKernels) {
         std::vector<StereoSignal> results;
         for (int block : {512, 1, 64, 65, 1000}) {
-            SetUp();
+            effect = newEffect();
             set(param::Drive, 0.8f);
             set(param::Knee, 0.6f);
             select(kernel);
@@ -78,6 +71,26 @@ TEST_F(PimletProcessing, OutputDoesNotDependOnTheBlockSize)
         for (std::size_t r = 1; r < results.size(); ++r) {
             EXPECT_EQ(results[r].left, results[0].left) << kernel.name;
             EXPECT_EQ(results[r].right, results[0].right) << kernel.name;
+        }
+    }
+}
+
+TEST_F(PimletProcessing, SuspendAndResumeAfterAudioEqualAFreshInstance)
+{
+    const StereoSignal before = noise(3000, 1.5f, 3);
+    const StereoSignal after = noise(4000, 0.9f, 5);
+    for (const Kernel& kernel : kKernels) {
+        for (float rate : {44100.0f, 96000.0f}) {
+            const auto configured = [&]() -> Pimlet& {
+                effect = newEffect();
+                set(param::Drive, 0.8f);
+                set(param::Speed, 0.7f);
+                select(kernel);
+                prepare(rate);
+                return *effect;
+            };
+            expectSuspendAndResumeLeaveNothingBehind(
+                configured, before, after, std::string(kernel.name) + " " + std::to_string(rate));
         }
     }
 }
@@ -185,7 +198,7 @@ TEST_F(PimletProcessing, UnlinkedChannelsDoNotPullEachOtherDown)
         const StereoSignal quiet = sine(22050, 0.001, 500.0, 44100.0);
         const StereoSignal out = process(in);
         // The quiet right channel against its own level through the same chain.
-        SetUp();
+        effect = newEffect();
         neutral();
         set(param::Drive, 1.0f);
         set(param::Link, link);

@@ -47,7 +47,7 @@ TEST_F(Records, ByteOrderOfHeaderAndValuesDecidesHowValuesAreRead)
         {false, true, true},
     };
     for (const auto& c : cases) {
-        SetUp();
+        effect = makeEffect();
         ASSERT_TRUE(operations().applyPresetRecord(makePresetRecord(c.swappedId, c.swappedValues),
                                                    c.endianReversed));
         EXPECT_EQ(programValues(0), kRecordValues) << c.swappedId << c.swappedValues;

@@ -1,6 +1,6 @@
 #include "editor/controls/ValueFormatters.h"
 
-#include "dsp/FormatFixed.h"
+#include "format/FormatFixed.h"
 
 #include <cmath>
 #include <cstdint>

@@ -27,6 +27,8 @@
 // delaying must go through reset().
 #pragma once
 
+#include "dsp/Lanes.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -49,8 +51,6 @@ public:
     void delayDown(double* buffer, int n);
 
     void reset();
-    // What the engine adds to its ring sizes to report its latency.
-    static constexpr int latency() { return 126; }
 
 private:
     static constexpr int kPairs = 64;
@@ -72,10 +72,10 @@ private:
     using Ring = std::array<double, 2 * kRingSize>; // each sample at pos and pos + size
     using OddRing = std::array<double, kRingSize>;
 
-    // Two doubles that GCC keeps in one SSE2 register; plain pairs of scalars elsewhere.
-    // Loaded through an out-parameter: returning one by value would have a different
-    // calling convention on 32-bit targets built without SSE.
-    using Lanes = double __attribute__((vector_size(2 * sizeof(double))));
+    // Two doubles in one SSE2 register (Lanes.h), loaded through an out-parameter:
+    // returning one by value would have a different calling convention on 32-bit targets
+    // built without SSE.
+    using Lanes = StereoLanes;
     static void load(Lanes& lanes, const double* source)
     {
         std::memcpy(&lanes, source, sizeof lanes);

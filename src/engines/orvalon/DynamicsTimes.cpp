@@ -1,15 +1,16 @@
 #include "engines/orvalon/DynamicsTimes.h"
 
+#include "dsp/OnePoleCoefficient.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace jrq {
 namespace {
 
-// Coefficient of a one-pole step that covers 95% of the way in the given number of samples.
 double coefficientFor(double samples)
 {
-    return 1.0 - std::pow(0.05, 1.0 / samples);
+    return onePoleCoefficient(samples, kEnvelopeRemaining);
 }
 
 // Held within 0..maxWindow while still a double: a length beyond what an int holds must

@@ -1,25 +1,20 @@
 // Look-ahead level detection: the maximum over a window of the coming samples, and an
-// envelope that rises toward it with the attack coefficient and falls with the release
-// coefficient. With Auto on, the release is scaled by how the level moves: two smoothers
-// (fast and slow) compare the short-term level with the longer-term one, so transients
-// recover quickly and sustained material slowly.
+// envelope that follows it (LookAheadEnvelope), its release scaled by how the level moves
+// while Auto is on (AutoRelease: the fast and slow smoothers each detector keeps).
 //
 // LevelDetector keeps one detector's state between chunks; DetectorLanes runs one or two
 // detectors side by side inside a kernel loop. The windows (WindowMaximum) belong to the
 // owner, so a detector is small enough to copy into a loop.
 #pragma once
 
+#include "dsp/AutoRelease.h"
 #include "dsp/BiquadLanes.h"
 #include "dsp/CBiquad.h"
 #include "dsp/Lanes.h"
+#include "dsp/LookAheadEnvelope.h"
 #include "dsp/WindowMaximum.h"
 
 namespace jrq {
-
-// Programme-dependent release: X = a * fast / (slow + 1e-6), release *= (b X / (X + 1) + c) m.
-struct AutoReleaseShape {
-    double a, b, c, m;
-};
 
 class LevelDetector {
 public:
@@ -51,20 +46,9 @@ public:
     CBiquad slow;
 };
 
-template <typename V> struct AutoReleaseLanes {
-    V a, b, c, m;
-
-    static AutoReleaseLanes of(const AutoReleaseShape& first, const AutoReleaseShape& second)
-    {
-        return {lanesOf<V>(first.a, second.a), lanesOf<V>(first.b, second.b),
-                lanesOf<V>(first.c, second.c), lanesOf<V>(first.m, second.m)};
-    }
-};
-
 template <typename V> class DetectorLanes {
 public:
     static constexpr int kLanes = kLaneCount<V>;
-    static constexpr double kFloor = 1e-6;
 
     static DetectorLanes gather(LevelDetector* const* detectors)
     {
@@ -72,7 +56,7 @@ public:
         const CBiquad* fastFilters[2] = {};
         const CBiquad* slowFilters[2] = {};
         for (int lane = 0; lane < kLanes; ++lane) {
-            setLane(lanes.envelope, lane, detectors[lane]->envelope);
+            setLane(lanes.follower.envelope, lane, detectors[lane]->envelope);
             fastFilters[lane] = &detectors[lane]->fast;
             slowFilters[lane] = &detectors[lane]->slow;
         }
@@ -86,7 +70,7 @@ public:
         CBiquad* fastFilters[2] = {};
         CBiquad* slowFilters[2] = {};
         for (int lane = 0; lane < kLanes; ++lane) {
-            detectors[lane]->envelope = laneOf(envelope, lane);
+            detectors[lane]->envelope = laneOf(follower.envelope, lane);
             fastFilters[lane] = &detectors[lane]->fast;
             slowFilters[lane] = &detectors[lane]->slow;
         }
@@ -96,39 +80,21 @@ public:
 
     // One sample: each lane's level enters its look-ahead window, whose maximum drives the
     // envelope. Returns the new envelope.
-    V step(WindowMaximum* const* windows, V level, double d, V attack, V release, bool autoOn,
+    template <bool autoOn>
+    V step(WindowMaximum* const* windows, V level, double d, V attack, V release,
            const AutoReleaseLanes<V>& shape)
     {
         V maximum{};
         for (int lane = 0; lane < kLanes; ++lane)
             setLane(maximum, lane, windows[lane]->push(laneOf(level, lane)));
-        const V n = maximum + 0.0009766 + d;
-        const V fastN = fast.tick(n);
-        const V slowN = slow.tick(n);
-        V falling = release;
-        if (autoOn) {
-            // With X = a fast / (slow + 1e-6): b X / (X + 1) = b a fast / (a fast + slow + 1e-6),
-            // one division instead of two.
-            const V scaledFast = shape.a * fastN;
-            const V y = shape.b * scaledFast / (scaledFast + slowN + 1e-6) + shape.c;
-            falling = release * y * shape.m;
-        }
-        // Both directions are computed and one is selected, rather than branched on: the
-        // direction changes unpredictably from sample to sample.
-        const V coefficient = n > envelope ? attack : falling;
-        envelope += (n - envelope) * coefficient;
-        return envelope;
+        AutoRelease<V, autoOn> falling{fast, slow, shape, release};
+        return follower.step(maximum, d, attack, falling);
     }
 
-    // Detectors that divide by their envelope keep it off zero.
-    V applyFloor()
-    {
-        const V floor = broadcast<V>(kFloor);
-        envelope = envelope < floor ? floor : envelope;
-        return envelope;
-    }
+    V applyFloor() { return follower.applyFloor(); }
+    V envelope() const { return follower.envelope; }
 
-    V envelope{};
+    LookAheadEnvelope<V> follower{};
     BiquadLanes<V> fast{};
     BiquadLanes<V> slow{};
 };

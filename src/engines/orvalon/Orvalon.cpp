@@ -1,6 +1,6 @@
 #include "engines/orvalon/Orvalon.h"
 
-#include "dsp/ChunkedBlock.h"
+#include "dsp/SampleRates.h"
 #include "engines/orvalon/OrvalonMapping.h"
 #include "presets/MeterPreferences.h"
 #include "presets/NormalisedValue.h"
@@ -26,8 +26,9 @@ PresetSystemDescription presetSystemOf(const OrvalonVersion& version)
 
 Orvalon::Orvalon(vst2::HostCallback host, const OrvalonVersion& description,
                  EditorFactory editorFactory)
-    : CPresetSystemEffect(host, presetSystemOf(description)), version(description),
-      table(description), processor(std::make_unique<OrvalonProcessor>(description))
+    : EngineEffect(host, presetSystemOf(description),
+                   std::make_unique<OrvalonProcessor>(description)),
+      version(description), table(description)
 {
     applyMeterPreferences();
     setUpStereoDescriptor(latencySamples());
@@ -132,7 +133,7 @@ void Orvalon::getParameterLabel(int32_t index, char* text)
 
 void Orvalon::getParameterDisplay(int32_t index, char* text)
 {
-    table.display(index, values, sampleRate, text);
+    table.display(index, values, processingRate(), text);
 }
 
 bool Orvalon::getParameterProperties(int32_t index, vst2::VstParameterProperties* properties)
@@ -142,12 +143,12 @@ bool Orvalon::getParameterProperties(int32_t index, vst2::VstParameterProperties
 
 float Orvalon::displayValue(int32_t index)
 {
-    return table.displayValue(index, values, sampleRate);
+    return table.displayValue(index, values, processingRate());
 }
 
 int Orvalon::outputRingSize() const
 {
-    return OrvalonProcessor::outputRingSizeFor(version, sampleRate);
+    return OrvalonProcessor::outputRingSizeFor(version, processingRate());
 }
 
 int Orvalon::detectorRingSize() const
@@ -162,42 +163,15 @@ float Orvalon::latencySamples()
 
 float Orvalon::latencyMs()
 {
-    const float rate = (sampleRate >= 20000.0f && sampleRate <= 200000.0f) ? sampleRate : 44100.0f;
-    return latencySamples() * 1000.0f / rate;
+    return latencySamples() * 1000.0f / kPlausibleRates.orFallback(processingRate());
 }
 
-float Orvalon::meterLeft()
-{
-    return processor->meterFeeds().meter(0).load(std::memory_order_relaxed);
-}
-
-float Orvalon::meterRight()
-{
-    return processor->meterFeeds().meter(1).load(std::memory_order_relaxed);
-}
-
-bool Orvalon::takeOverLeft()
-{
-    return processor->meterFeeds().overFlag(0).exchange(0) != 0;
-}
-
-bool Orvalon::takeOverRight()
-{
-    return processor->meterFeeds().overFlag(1).exchange(0) != 0;
-}
-
-void Orvalon::setMeteringActive(bool active)
-{
-    processor->meterFeeds().meteringActive.store(active ? 1 : 0, std::memory_order_relaxed);
-}
-
-// The host's rate is kept within 22.05 to 192 kHz; every rate-dependent value, ring and
-// state then starts afresh.
+// The host's rate is held within the host rates; every rate-dependent value, ring and
+// state then starts afresh, and the editor's side reads the new rate.
 void Orvalon::resetSignalPath()
 {
-    if (!(sampleRate >= 22050.0f))
-        sampleRate = 22050.0f;
-    sampleRate = std::min(sampleRate, 192000.0f);
+    sampleRate = kHostRates.clamp(sampleRate);
+    publishedRate.store(sampleRate, std::memory_order_relaxed);
     processor->resetForRate(values, sampleRate);
     setInitialDelay(static_cast<int32_t>(latencySamples()));
 }
@@ -223,30 +197,14 @@ void Orvalon::setSampleRate(float rate)
     resume();
 }
 
-template <typename Sample> void Orvalon::process(Sample** inputs, Sample** outputs, int32_t frames)
+void Orvalon::applyChanges()
 {
-    const Sample* inLeft = inputs ? inputs[0] : nullptr;
-    Sample* outLeft = outputs ? outputs[0] : nullptr;
-    if (inLeft && outLeft && frames > 0) {
-        // A second pin that is missing or not connected falls back to the first.
-        const Sample* inRight = inputs[1] && isInputConnected(1) ? inputs[1] : inLeft;
-        Sample* outRight = outputs[1] && isOutputConnected(1) ? outputs[1] : outLeft;
-        runInChunks(
-            *processor, inLeft, inRight, outLeft, outRight, frames,
-            [&] { processor->applyChanges(values); },
-            [&](int n) { processor->runChunk(values, n); });
-    }
-    processor->latchOvers();
+    processor->applyChanges(values);
 }
 
-void Orvalon::processReplacing(float** inputs, float** outputs, int32_t frames)
+void Orvalon::runChunk(int n, bool /*secondInput*/)
 {
-    process(inputs, outputs, frames);
-}
-
-void Orvalon::processDoubleReplacing(double** inputs, double** outputs, int32_t frames)
-{
-    process(inputs, outputs, frames);
+    processor->runChunk(values, n);
 }
 
 } // namespace jrq

@@ -5,20 +5,21 @@
 // Threads: setParameter may run on any thread. It publishes the normalised value at once
 // and leaves the derived values and any reset to the processing thread, which applies them
 // at the start of its next chunk (or at the next suspend or resume). Meter feeds and over
-// flags are atomics written by the processing thread.
+// flags are atomics written by the processing thread; the processing rate is an atomic.
 #pragma once
 
+#include "engines/EngineEffect.h"
 #include "engines/orvalon/OrvalonParameterTable.h"
 #include "engines/orvalon/OrvalonParameterValues.h"
 #include "engines/orvalon/OrvalonProcessor.h"
 #include "engines/orvalon/OrvalonVersion.h"
-#include "presets/CPresetSystemEffect.h"
 
+#include <atomic>
 #include <memory>
 
 namespace jrq {
 
-class Orvalon : public CPresetSystemEffect {
+class Orvalon : public EngineEffect<OrvalonProcessor> {
 public:
     // Makes the editor of a module that has one; it registers itself with the effect.
     using EditorFactory = AEffEditor* (*)(Orvalon& effect);
@@ -34,8 +35,6 @@ public:
     void getParameterDisplay(int32_t index, char* text) override;
     bool getParameterProperties(int32_t index, vst2::VstParameterProperties* properties) override;
 
-    void processReplacing(float** inputs, float** outputs, int32_t frames) override;
-    void processDoubleReplacing(double** inputs, double** outputs, int32_t frames) override;
     void suspend() override;
     void resume() override;
     void setSampleRate(float rate) override;
@@ -46,17 +45,14 @@ public:
     float latencyMs();
     int outputRingSize() const;
     int detectorRingSize() const;
-    float meterLeft();
-    float meterRight();
-    // Reads an over flag and clears it in one step, so no over is lost.
-    bool takeOverLeft();
-    bool takeOverRight();
-    void setMeteringActive(bool active);
 
     const OrvalonVersion& description() const { return version; }
+    // The rate the engine processes at (the host's, held within 22.05..192 kHz).
+    float processingRate() const { return publishedRate.load(std::memory_order_relaxed); }
 
 private:
-    template <typename Sample> void process(Sample** inputs, Sample** outputs, int32_t frames);
+    void applyChanges() override;
+    void runChunk(int n, bool secondInput) override;
     void resetSignalPath();
     void applyFineTune(float value);
     void applyChannelSelector(float value);
@@ -65,7 +61,8 @@ private:
     const OrvalonVersion& version;
     OrvalonParameterTable table;
     OrvalonParameterValues values;
-    std::unique_ptr<OrvalonProcessor> processor;
+    // Written by suspend and resume, read by the display texts and the editor on any thread.
+    std::atomic<float> publishedRate{44100.0f};
 };
 
 } // namespace jrq

@@ -1,5 +1,6 @@
 #include "engines/orvalon/OrvalonFactoryPrograms.h"
 
+#include "engines/orvalon/OrvalonVersion.h"
 #include "presets/ProgramBank.h"
 
 #include <algorithm>
@@ -9,40 +10,36 @@
 namespace jrq {
 namespace {
 
+using P = OrvalonParam;
+
 constexpr int32_t kFactoryPrograms = 30;
-constexpr int32_t kVersion2Params = 42;
-constexpr int32_t kVersion1Params = 48;
 
-using Version2Row = std::array<float, kVersion2Params>;
-using Version1Row = std::array<float, kVersion1Params>;
-
-struct IndexedValue {
-    int32_t index;
+struct SharedValue {
+    OrvalonParam meaning;
     float value;
 };
 
-// Version 2 values that every program shares. Indices named neither here nor among the
-// per-program columns (the meter type, the reserved slots, MeterScale, FAT, Long, Auto and
-// L R) are 0.
-constexpr IndexedValue kSharedValues[] = {
-    {0, 1.0f},  // Process on
-    {2, 1.0f},  // Stereo
-    {12, 1.0f}, // Mix fully wet
-    {15, 0.5f}, // LowSat 0 dB
-    {16, 0.5f}, // MidSat 0 dB
-    {17, 0.5f}, // HighSat 0 dB
-    {19, 0.5f}, // MidRel 1x
-    {21, 0.5f}, // Meters show gain reduction
-    {24, 1.0f}, // FineTune 100 %
-    {29, 1.0f}, // Brickwall on
+// Values that every program shares. Meanings named neither here nor among the per-program
+// columns (the meter type, the reserved slot, MeterScale, FAT, Long, Auto and L R) are 0,
+// and so is every reserved index.
+constexpr SharedValue kSharedValues[] = {
+    {P::Process, 1.0f},    // on
+    {P::MonoStereo, 1.0f}, // Stereo
+    {P::Mix, 1.0f},        // fully wet
+    {P::LowSat, 0.5f},     // 0 dB
+    {P::MidSat, 0.5f},     // 0 dB
+    {P::HighSat, 0.5f},    // 0 dB
+    {P::MidRel, 0.5f},     // 1x
+    {P::Meters, 0.5f},     // the meters show gain reduction
+    {P::FineTune, 1.0f},   // 100 %
+    {P::Brickwall, 1.0f},  // on
 };
 
-// The version 2 indices of the fourteen columns that differ between programs: Mode, Link,
-// Drive, Knee, Speed, Release, HighAdjust, LowAdjust, HighFreq, LowFreq, Ceiling, Output,
-// LowRel, HighRel.
+// The fourteen columns that differ between programs.
 constexpr int32_t kColumns = 14;
-constexpr std::array<int32_t, kColumns> kColumnIndex = {1, 3,  4,  5,  6,  7,  8,
-                                                        9, 10, 11, 13, 14, 18, 20};
+constexpr std::array<OrvalonParam, kColumns> kColumnMeaning = {
+    P::Mode,      P::Link,     P::Drive,   P::Knee,    P::Speed,  P::Release, P::HighAdjust,
+    P::LowAdjust, P::HighFreq, P::LowFreq, P::Ceiling, P::Output, P::LowRel,  P::HighRel};
 
 struct FactoryProgram {
     const char* name;
@@ -115,56 +112,45 @@ constexpr FactoryProgram kPrograms[kFactoryPrograms] = {
      {0, 0, 0.5f, 0.25f, 0.75f, 0.5f, 0.45f, 0.42f, 1, 0.2f, 0.5f, 0.4984f, 0.5f, 0.5f}},
 };
 
-// Version 1 keeps indices 0 to 22 as in version 2, except that the three-band "Mix
-// Finalize" and "Mix ...Driven Tape" programs use the widest low and shortest high band
-// release (its band release range is narrower). Its FineTune and Brickwall switches sit
-// at other indices; everything else from 23 on is 0.
-constexpr int32_t kVersion1SharedPrefix = 23;
+// Version 1's band release range is narrower: its three-band "Mix Finalize" and
+// "Mix ...Driven Tape" programs use the widest low and the shortest high band release.
 constexpr int32_t kFirstRetunedRelease = 7;
 constexpr int32_t kLastRetunedRelease = 12;
-constexpr IndexedValue kRetunedReleases[] = {{18, 1.0f}, {20, 0.0f}};
-struct MovedSwitch {
-    int32_t version2Index;
-    int32_t version1Index;
-};
-constexpr MovedSwitch kMovedSwitches[] = {{24, 28}, {29, 34}}; // FineTune, Brickwall
+constexpr SharedValue kRetunedReleases[] = {{P::LowRel, 1.0f}, {P::HighRel, 0.0f}};
 
-constexpr Version2Row version2Row(int32_t program)
+using MeaningRow = std::array<float, kOrvalonParamCount>;
+
+constexpr MeaningRow meaningRow(int32_t program, bool narrowBandReleases)
 {
-    Version2Row row{};
-    for (const IndexedValue& shared : kSharedValues)
-        row[static_cast<std::size_t>(shared.index)] = shared.value;
+    MeaningRow row{};
+    for (const SharedValue& shared : kSharedValues)
+        row[slotOf(shared.meaning)] = shared.value;
     for (int32_t column = 0; column < kColumns; ++column)
-        row[static_cast<std::size_t>(kColumnIndex[static_cast<std::size_t>(column)])] =
+        row[slotOf(kColumnMeaning[static_cast<std::size_t>(column)])] =
             kPrograms[program].columns[static_cast<std::size_t>(column)];
+    if (narrowBandReleases && program >= kFirstRetunedRelease && program <= kLastRetunedRelease)
+        for (const SharedValue& retuned : kRetunedReleases)
+            row[slotOf(retuned.meaning)] = retuned.value;
     return row;
 }
 
-constexpr Version1Row version1Row(int32_t program)
-{
-    const Version2Row source = version2Row(program);
-    Version1Row row{};
-    std::copy_n(source.begin(), kVersion1SharedPrefix, row.begin());
-    if (program >= kFirstRetunedRelease && program <= kLastRetunedRelease)
-        for (const IndexedValue& retuned : kRetunedReleases)
-            row[static_cast<std::size_t>(retuned.index)] = retuned.value;
-    for (const MovedSwitch& moved : kMovedSwitches)
-        row[static_cast<std::size_t>(moved.version1Index)] =
-            source[static_cast<std::size_t>(moved.version2Index)];
-    return row;
-}
-
-// Writes what fits: a bank with fewer programs or values than the table gets the first
-// ones, a larger bank keeps the rest as they were.
-template <class Row> void fill(ProgramBank& bank, Row (*rowOf)(int32_t))
+// Each program's values by meaning, placed at the version's host indices; reserved indices
+// are 0. Writes what fits: a bank with fewer programs or values than the version gets the
+// first ones, a larger bank keeps the rest as they were.
+void fill(ProgramBank& bank, const OrvalonVersion& version, bool narrowBandReleases)
 {
     const int32_t programs = std::min(bank.numPrograms(), kFactoryPrograms);
-    const int32_t params = std::min(bank.numParams(), static_cast<int32_t>(Row{}.size()));
+    const int32_t params = std::min(bank.numParams(), version.numParams);
     for (int32_t program = 0; program < programs; ++program) {
         bank.setName(program, kPrograms[program].name);
-        const Row row = rowOf(program);
         for (int32_t param = 0; param < params; ++param)
-            bank.setValue(program, param, row[static_cast<std::size_t>(param)]);
+            bank.setValue(program, param, 0.0f);
+        const MeaningRow row = meaningRow(program, narrowBandReleases);
+        for (std::size_t meaning = 0; meaning < kOrvalonParamCount; ++meaning) {
+            const int32_t index = version.hostIndex[meaning];
+            if (index >= 0 && index < params)
+                bank.setValue(program, index, row[meaning]);
+        }
     }
 }
 
@@ -172,12 +158,12 @@ template <class Row> void fill(ProgramBank& bank, Row (*rowOf)(int32_t))
 
 void fillOrvalon2FactoryPrograms(ProgramBank& bank)
 {
-    fill(bank, version2Row);
+    fill(bank, kOrvalonVersion2, false);
 }
 
 void fillOrvalon1FactoryPrograms(ProgramBank& bank)
 {
-    fill(bank, version1Row);
+    fill(bank, kOrvalonVersion1, true);
 }
 
 } // namespace jrq

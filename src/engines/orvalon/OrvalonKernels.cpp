@@ -19,7 +19,10 @@
 // states in registers, where one loop over the whole chain could not.
 #include "engines/orvalon/OrvalonProcessor.h"
 
+#include "dsp/DetectorConstants.h"
 #include "dsp/Lanes.h"
+#include "dsp/PassThrough.h"
+#include "engines/orvalon/OrvalonMapping.h"
 
 #include <algorithm>
 #include <array>
@@ -30,22 +33,14 @@
 namespace jrq {
 namespace {
 
-// +0.1 dB: the detectors see the signal slightly hot, so peaks land under the ceiling.
-constexpr double kDetectorBoost = 1.0115795;
-
 constexpr AutoReleaseShape kSingleBand{0.18, 3.0, 0.1, 1.4};
 constexpr AutoReleaseShape kSingleBandUnlinkedLeft{0.18, 4.0, 0.1, 1.4};
 constexpr AutoReleaseShape kBand{0.15, 2.0, 0.1, 1.5};
 constexpr AutoReleaseShape kLinkedHighBand{0.15, 2.0, 0.15, 1.5};
 constexpr AutoReleaseShape kFinalLimiter{0.2, 4.0, 0.1, 1.3};
 
-enum class Routing { mono, left, right };
-
-Routing routingOf(float leftRight)
-{
-    return leftRight < 0.333f ? Routing::mono
-                              : (leftRight < 0.66f ? Routing::left : Routing::right);
-}
+using orvalon_mapping::Routing;
+using orvalon_mapping::routingOf;
 
 // What the stages of one chunk hand each other. V: the channel path (one channel, or two
 // side by side); D: the detectors (one for both channels when linked).
@@ -64,26 +59,16 @@ template <typename V, typename D> struct KernelScratch {
 
 void OrvalonProcessor::passThrough(int n)
 {
-    AntiDenormal ad = antiDenormal;
-    unsigned owp = outputWritePos;
-    unsigned orp = outputReadPos;
-    const unsigned mask = outputMask;
-    for (int i = 0; i < n; ++i) {
-        const double d = ad.next();
-        const double x0[2] = {inputs[0][i] + d, inputs[1][i] + d};
-        dryRing[0][owp] = x0[0];
-        dryRing[1][owp] = x0[1];
-        owp = (owp + 1) & mask;
-        orp = (orp + 1) & mask;
-        for (int c = 0; c < 2; ++c) {
-            outputs[c][i] = dryRing[c][owp];
-            if (metering)
-                meters.feedWithoutGain(c, x0[c], outputs[c][i], d);
-        }
-    }
-    antiDenormal = ad;
-    outputWritePos = owp;
-    outputReadPos = orp;
+    jrq::passThrough(
+        {inputs[0].data(), inputs[1].data(), outputs[0].data(), outputs[1].data(), n}, antiDenormal,
+        outputWritePos, outputReadPos, outputMask, metering ? &meters : nullptr,
+        [this](unsigned pos, StereoLanes x) {
+            dryRing[0][pos] = x[0];
+            dryRing[1][pos] = x[1];
+        },
+        [this](unsigned pos) {
+            return StereoLanes{dryRing[0][pos], dryRing[1][pos]};
+        });
 }
 
 template <OrvalonProcessor::Layout layout, bool threeBand> class OrvalonKernel {
@@ -103,7 +88,7 @@ public:
     OrvalonKernel(OrvalonProcessor& processor, int samples)
         : p(processor), s(processor.settings), n(samples),
           scratch(*new (processor.scratch.data()) Scratch),
-          routing(oneChannel ? routingOf(processor.leftRight) : Routing::mono)
+          routing(oneChannel ? routingOf(processor.leftRight) : Routing::both)
     {
     }
 
@@ -235,8 +220,8 @@ private:
                     bool floored)
     {
         for (int i = 0; i < n; ++i) {
-            det.step(window, level[i], scratch.offset[i], attack, release, autoOn, shape);
-            envelope[i] = floored ? det.applyFloor() : det.envelope;
+            det.template step<autoOn>(window, level[i], scratch.offset[i], attack, release, shape);
+            envelope[i] = floored ? det.applyFloor() : det.envelope();
         }
     }
 

@@ -3,6 +3,8 @@
 // values use the same functions, so what the host shows is what the kernels run with.
 #pragma once
 
+#include "presets/MeterPreferenceMappings.h"
+
 #include <cmath>
 
 namespace jrq::orvalon_mapping {
@@ -87,34 +89,20 @@ inline double meterDelayDisplay(float stored)
     return stored == 0.0f ? -1.0 : (stored - 0.125) * 1000.0 / 0.875;
 }
 
-inline double vuIntegrationMs(float v)
-{
-    return 30.0 * std::pow(100.0, static_cast<double>(v));
-}
-inline double vuReference(float v)
-{
-    return std::pow(0.06125, 1.0 - v);
-}
-inline double ppmIntegrationMs(float v)
-{
-    return std::pow(101.0, static_cast<double>(v)) - 1.0;
-}
-inline double ppmReturnMs(float v)
-{
-    return 100.0 * std::pow(100.0, static_cast<double>(v));
-}
+// The meter preferences mean the same in every plug-in of the family.
+using meter_preference_mapping::overIndicatorValue;
+using meter_preference_mapping::overThreshold;
+using meter_preference_mapping::ppmIntegrationMs;
+using meter_preference_mapping::ppmReturnMs;
+using meter_preference_mapping::vuIntegrationMs;
+using meter_preference_mapping::vuReference;
 
-// OverIndic: n = round(9v) in 0..9 is kept as the float n / 9, and the threshold is
-// 9 * that float + 1. The float's rounding puts the threshold slightly above n + 1 for
-// n = 1..8, which the whole-number over counts then have to pass.
-inline float overIndicatorValue(float v)
+// L R: both channels (shown "OO-O") below 0.333, the left one below 0.66, else the right.
+enum class Routing { both, left, right };
+inline Routing routingOf(float leftRight)
 {
-    const double n = std::trunc(9.0 * v + 0.5);
-    return static_cast<float>(n / 9.0);
-}
-inline double overThreshold(float storedValue)
-{
-    return 9.0 * storedValue + 1.0;
+    return leftRight < 0.333f ? Routing::both
+                              : (leftRight < 0.66f ? Routing::left : Routing::right);
 }
 
 // The four positions of the channel selector: Mono, L, R, Stereo.
@@ -134,9 +122,15 @@ inline ChannelMode channelModeOf(float selector)
 }
 inline float selectorOf(float monoStereo, float leftRight)
 {
-    if (leftRight < 0.333f)
+    switch (routingOf(leftRight)) {
+    case Routing::both:
         return monoStereo >= 0.5f ? 1.0f : 0.0f;
-    return leftRight < 0.66f ? 0.333f : 0.667f;
+    case Routing::left:
+        return 0.333f;
+    case Routing::right:
+        break;
+    }
+    return 0.667f;
 }
 
 } // namespace jrq::orvalon_mapping

@@ -1,8 +1,10 @@
 #include "engines/orvalon/OrvalonParameterTable.h"
 
-#include "dsp/FormatFixed.h"
+#include "dsp/SampleRates.h"
 #include "engines/orvalon/OrvalonMapping.h"
+#include "format/FormatFixed.h"
 #include "shell/AudioEffect.h"
+#include "shell/ParameterSteps.h"
 #include "shell/TextCopy.h"
 
 #include <cmath>
@@ -37,7 +39,7 @@ enum class TextKind {
     overCount,  // float2string of the threshold
 };
 
-enum class Steps { none, onOff, threePositions, fourPositions };
+using Steps = ParameterSteps;
 
 struct Description {
     const char* name;
@@ -105,11 +107,11 @@ double satDecibels(const Context& c, P self)
 }
 double satGain(const Context& c, P self)
 {
-    return c.version.satBase * std::pow(c.version.satGrowth, double(c.v(self)));
+    return c.version.saturationGain(c.v(self));
 }
 double relFactor(const Context& c, P self)
 {
-    return c.version.relBase * std::pow(c.version.relGrowth, double(c.v(self)));
+    return c.version.releaseFactor(c.v(self));
 }
 double meterDelay(const Context& c, P self)
 {
@@ -125,13 +127,13 @@ double fineValue(const Context& c, P)
 }
 double fatValue(const Context& c, P self)
 {
-    const bool allowed = c.version.hasRateDoubling && c.sampleRate <= 100000.0f;
+    const bool allowed = c.version.hasRateDoubling && allowsRateDoubling(c.sampleRate);
     return allowed ? rounded(c, self) : 0.0;
 }
 double leftRightValue(const Context& c, P self)
 {
-    const float v = c.v(self);
-    return v < 0.333f ? 0.0 : (v < 0.66f ? 0.5 : 1.0);
+    const map::Routing routing = map::routingOf(c.v(self));
+    return routing == map::Routing::both ? 0.0 : (routing == map::Routing::left ? 0.5 : 1.0);
 }
 double vuIntegration(const Context& c, P self)
 {
@@ -231,7 +233,7 @@ const Description& describe(const OrvalonVersion& version, std::optional<P> mean
 
 const char* channelsText(const Context& c)
 {
-    if (c.v(P::LeftRight) >= 0.333f)
+    if (map::routingOf(c.v(P::LeftRight)) != map::Routing::both)
         return " L-R ";
     return c.v(P::MonoStereo) >= 0.5f ? " Stereo " : " Mono ";
 }
@@ -243,7 +245,9 @@ const char* meterModeText(float v)
 
 const char* leftRightText(float v)
 {
-    return v < 0.333f ? " OO-O" : (v < 0.66f ? " L " : " R ");
+    const map::Routing routing = map::routingOf(v);
+    return routing == map::Routing::both ? " OO-O"
+                                         : (routing == map::Routing::left ? " L " : " R ");
 }
 
 } // namespace
@@ -329,16 +333,7 @@ float OrvalonParameterTable::displayValue(int32_t index, const OrvalonParameterV
 bool OrvalonParameterTable::properties(int32_t index,
                                        vst2::VstParameterProperties* properties) const
 {
-    const Steps steps = describe(version, meaningOf(index)).steps;
-    if (!properties || steps == Steps::none)
-        return false;
-    const int32_t stepped = vst2::kVstParameterUsesIntegerMinMax | vst2::kVstParameterUsesIntStep;
-    properties->flags = steps == Steps::onOff ? (stepped | vst2::kVstParameterIsSwitch) : stepped;
-    properties->minInteger = 0;
-    properties->maxInteger = steps == Steps::onOff ? 1 : (steps == Steps::threePositions ? 2 : 3);
-    properties->stepInteger = 1;
-    properties->largeStepInteger = 1;
-    return true;
+    return describeSteps(describe(version, meaningOf(index)).steps, properties);
 }
 
 } // namespace jrq

@@ -1,9 +1,20 @@
 #include "engines/orvalon/OrvalonProcessor.h"
 
+#include "dsp/SampleRates.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace jrq {
+namespace {
+
+MeterSettings meterSettingsOf(const OrvalonSettings& s)
+{
+    return {s.meterMode, s.ppmMeters,   s.vuReciprocal,    s.ppmIntegrationMs, s.ppmReturnMs,
+            s.ppmRatio,  s.ceilingGain, s.smallSignalGain, s.overThreshold};
+}
+
+} // namespace
 
 OrvalonProcessor::OrvalonProcessor(const OrvalonVersion& description)
     : version(description), detectors{{
@@ -18,15 +29,13 @@ OrvalonProcessor::OrvalonProcessor(const OrvalonVersion& description)
 int OrvalonProcessor::outputRingSizeFor(const OrvalonVersion& description, float sampleRate)
 {
     const int base = description.baseOutputRingSize;
-    if (sampleRate < 50000.0f)
-        return base;
-    return sampleRate < 100000.0f ? 2 * base : 4 * base;
+    return base << rateClassOf(sampleRate);
 }
 
 double OrvalonProcessor::kernelRate() const
 {
     // Filter designs fall back to 44.1 kHz for rates nobody should be running at.
-    const double r = (rate >= 22000.0f && rate <= 200000.0f) ? rate : 44100.0;
+    const double r = kFilterDesignRates.orFallback(static_cast<double>(rate));
     return settings.fatOn ? 2.0 * r : r;
 }
 
@@ -39,8 +48,9 @@ void OrvalonProcessor::resetForRate(OrvalonParameterValues& values, float sample
     outputMask = static_cast<unsigned>(outputSize - 1);
     detectorMask = static_cast<unsigned>(detectorRingSize() - 1);
 
-    meters.setVuIntegration(settings.vuIntegrationMs, kernelRate());
-    meters.reset();
+    retuneVuMeters();
+    meters.clearVuFilters();
+    meters.resetMeters(0.0f);
     resetPositions();
     clearDelayLines();
     resetDetectors();
@@ -77,7 +87,13 @@ void OrvalonProcessor::perform(uint32_t actions)
     if (actions & kResetOversamplers)
         resetOversamplers();
     if (actions & kRetuneVuMeters)
-        meters.setVuIntegration(settings.vuIntegrationMs, kernelRate());
+        retuneVuMeters();
+}
+
+void OrvalonProcessor::retuneVuMeters()
+{
+    meters.setVuSampleRate(kernelRate());
+    meters.setVuIntegration(settings.vuIntegrationMs);
 }
 
 void OrvalonProcessor::updateFilters()
@@ -86,7 +102,8 @@ void OrvalonProcessor::updateFilters()
     for (auto& channel : detectors)
         for (LevelDetector& detector : channel)
             detector.setSampleRate(fk);
-    meters.setKernelRate(fk);
+    meters.setVuSampleRate(fk);
+    meters.clearVuFilters();
     filters = BandFilterCoefficients::design(fk, settings.lowFreqHz, settings.highFreqHz);
 }
 
@@ -197,7 +214,7 @@ void OrvalonProcessor::runChunk(const OrvalonParameterValues& values, int n)
     const int kernelSamples = doubled ? 2 * n : n;
     metering = meters.meteringActive.load(std::memory_order_relaxed) != 0;
     if (metering)
-        meters.prepare(settings, kernelRate());
+        meters.prepare(meterSettingsOf(settings), kernelRate());
 
     if (!settings.processOn)
         passThrough(kernelSamples);

@@ -10,12 +10,12 @@
 
 #include "dsp/AntiDenormal.h"
 #include "dsp/Lanes.h"
+#include "dsp/MeterFeeds.h"
 #include "dsp/WindowMaximum.h"
 #include "engines/orvalon/BandSplitter.h"
 #include "engines/orvalon/COversampler.h"
 #include "engines/orvalon/DynamicsTimes.h"
 #include "engines/orvalon/LevelDetector.h"
-#include "engines/orvalon/MeterFeeds.h"
 #include "engines/orvalon/OrvalonParameterValues.h"
 #include "engines/orvalon/OrvalonSettings.h"
 #include "engines/orvalon/OrvalonVersion.h"
@@ -69,6 +69,7 @@ private:
     void perform(uint32_t actions);
     void updateFilters();
     void updateDynamics();
+    void retuneVuMeters();
     void clearDelayLines();
     void resetDetectors();
     void resetOversamplers();
@@ -125,7 +126,8 @@ private:
     // Their look-ahead windows: g + 2 samples, h + 2 for the final limiter.
     std::array<std::array<WindowMaximum, 4>, 2> windows;
 
-    MeterFeeds meters;
+    // The VU filters start at 2 Hz; a GainRed VU reading below 0.01 shows no reduction.
+    MeterFeeds meters{{2.0, 0.01}};
 
     // Room for what the stages of a kernel hand each other within one chunk (the largest
     // kernel's KernelScratch); nothing of it survives the chunk.

@@ -1,5 +1,6 @@
 #include "engines/orvalon/OrvalonSettings.h"
 
+#include "dsp/SampleRates.h"
 #include "engines/orvalon/OrvalonMapping.h"
 
 #include <cmath>
@@ -50,7 +51,7 @@ bool has(Values::ChangeSet changes, P param)
 
 void OrvalonSettings::limitRateDoubling(float sampleRate)
 {
-    fatOn = fatRequested && sampleRate <= 100000.0f;
+    fatOn = fatRequested && allowsRateDoubling(sampleRate);
 }
 
 uint32_t OrvalonSettings::apply(Values::ChangeSet changes, const Values& values, float sampleRate,
@@ -96,11 +97,11 @@ uint32_t OrvalonSettings::apply(Values::ChangeSet changes, const Values& values,
     constexpr P kRel[3] = {P::LowRel, P::MidRel, P::HighRel};
     for (int band = 0; band < 3; ++band) {
         if (has(changes, kSat[band])) {
-            satGain[band] = version.satBase * std::pow(version.satGrowth, double(v(kSat[band])));
+            satGain[band] = version.saturationGain(v(kSat[band]));
             satReciprocal[band] = 1.0 / satGain[band];
         }
         if (has(changes, kRel[band]))
-            relFactor[band] = version.relBase * std::pow(version.relGrowth, double(v(kRel[band])));
+            relFactor[band] = version.releaseFactor(v(kRel[band]));
     }
     if (has(changes, P::Meters))
         meterMode = map::meterMode(v(P::Meters));

@@ -6,7 +6,9 @@
 #include "engines/orvalon/OrvalonParam.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <span>
 
 namespace jrq {
@@ -44,7 +46,28 @@ struct OrvalonVersion {
     bool unprocessedChannelGetsOutputGain;
 
     constexpr int32_t indexOf(OrvalonParam param) const { return hostIndex[slotOf(param)]; }
+
+    // The band saturation gain and release factor of a normalised value.
+    double saturationGain(float v) const { return satBase * std::pow(satGrowth, double(v)); }
+    double releaseFactor(float v) const { return relBase * std::pow(relGrowth, double(v)); }
 };
+
+// Parameters that, set outside a program load, change in every program: the same
+// meanings in both versions, at each version's own indices.
+inline constexpr OrvalonParam kBankWideMeanings[] = {
+    OrvalonParam::Process,   OrvalonParam::MonoStereo, OrvalonParam::Meters,
+    OrvalonParam::MeterType, OrvalonParam::MeterDelay, OrvalonParam::MeterScale,
+    OrvalonParam::Fat};
+
+using BankWideIndices = std::array<int32_t, std::size(kBankWideMeanings)>;
+
+constexpr BankWideIndices bankWideIndices(const std::array<int16_t, kOrvalonParamCount>& hostIndex)
+{
+    BankWideIndices indices{};
+    for (std::size_t i = 0; i < indices.size(); ++i)
+        indices[i] = hostIndex[slotOf(kBankWideMeanings[i])];
+    return indices;
+}
 
 extern const OrvalonVersion kOrvalonVersion1;
 extern const OrvalonVersion kOrvalonVersion2;

@@ -4,8 +4,6 @@
 namespace jrq {
 namespace {
 
-constexpr int32_t kBankWide[] = {0, 2, 21, 22, 27, 31, 35};
-
 // Version 1 keeps the first 23 parameters where version 2 has them, but scatters the
 // switches over a wider range with reserved slots between them; its preferences follow
 // the 48 host parameters, one index further out than the count.
@@ -32,6 +30,9 @@ constexpr std::array<int16_t, kOrvalonParamCount> version1Indices()
     return indices;
 }
 
+constexpr std::array<int16_t, kOrvalonParamCount> kIndices = version1Indices();
+constexpr BankWideIndices kBankWide = bankWideIndices(kIndices);
+
 } // namespace
 
 // No rate doubling, so no oversampler stage: the kernels alone delay by S - 1 samples.
@@ -43,7 +44,7 @@ const OrvalonVersion kOrvalonVersion1{
     .productString = "JRQ Orvalon - analog saturation & compression emulator",
     .presetKeyPath = "SOFTWARE\\Quvox\\Orvalon10",
     .fillFactoryPrograms = &fillOrvalon1FactoryPrograms,
-    .hostIndex = version1Indices(),
+    .hostIndex = kIndices,
     .bankWideParameters = kBankWide,
     .satBase = 0.5,
     .satGrowth = 4.0,

@@ -4,8 +4,6 @@
 namespace jrq {
 namespace {
 
-constexpr int32_t kBankWide[] = {0, 2, 21, 22, 23, 25, 26};
-
 // Version 2 numbers the program parameters in the order of their meanings; the user
 // preferences follow just past the 42 host parameters, the selector further out.
 constexpr std::array<int16_t, kOrvalonParamCount> version2Indices()
@@ -23,6 +21,9 @@ constexpr std::array<int16_t, kOrvalonParamCount> version2Indices()
     return indices;
 }
 
+constexpr std::array<int16_t, kOrvalonParamCount> kIndices = version2Indices();
+constexpr BankWideIndices kBankWide = bankWideIndices(kIndices);
+
 } // namespace
 
 const OrvalonVersion kOrvalonVersion2{
@@ -33,7 +34,7 @@ const OrvalonVersion kOrvalonVersion2{
     .productString = "JRQ Orvalon2 - analog saturation & compression emulator",
     .presetKeyPath = "SOFTWARE\\Quvox\\Orvalon20",
     .fillFactoryPrograms = &fillOrvalon2FactoryPrograms,
-    .hostIndex = version2Indices(),
+    .hostIndex = kIndices,
     .bankWideParameters = kBankWide,
     .satBase = 0.25,
     .satGrowth = 16.0,

@@ -1,6 +1,6 @@
 #include "engines/pimlet/Pimlet.h"
 
-#include "dsp/ChunkedBlock.h"
+#include "dsp/SampleRates.h"
 #include "engines/pimlet/PimletFactoryPrograms.h"
 #include "engines/pimlet/PimletMapping.h"
 #include "engines/pimlet/PimletParameterTable.h"
@@ -29,7 +29,7 @@ const PresetSystemDescription kPresetSystem = {
 } // namespace
 
 Pimlet::Pimlet(vst2::HostCallback host, EditorFactory editorFactory)
-    : CPresetSystemEffect(host, kPresetSystem), processor(std::make_unique<PimletProcessor>())
+    : EngineEffect(host, kPresetSystem, std::make_unique<PimletProcessor>())
 {
     applyMeterPreferences();
     setUpStereoDescriptor(latencySamples());
@@ -109,33 +109,8 @@ float Pimlet::latencySamples()
 float Pimlet::latencyMs()
 {
     const float rate = processingRate();
-    const float shownRate = (rate >= 20000.0f && rate <= 200000.0f) ? rate : 44100.0f;
+    const float shownRate = kPlausibleRates.orFallback(rate);
     return latencySamples() * 1000.0f / shownRate;
-}
-
-float Pimlet::meterLeft()
-{
-    return processor->meterFeeds().meter(0);
-}
-
-float Pimlet::meterRight()
-{
-    return processor->meterFeeds().meter(1);
-}
-
-bool Pimlet::takeOverLeft()
-{
-    return processor->meterFeeds().takeOver(0);
-}
-
-bool Pimlet::takeOverRight()
-{
-    return processor->meterFeeds().takeOver(1);
-}
-
-void Pimlet::setMeteringActive(bool active)
-{
-    processor->meterFeeds().meteringActive.store(active ? 1 : 0, std::memory_order_relaxed);
 }
 
 // Suspend and resume both leave the same clean state at the rate resume chooses (resume
@@ -172,37 +147,14 @@ bool Pimlet::setSpeakerArrangement(vst2::VstSpeakerArrangement* input,
     return supported;
 }
 
-template <typename Sample> void Pimlet::process(Sample** inputs, Sample** outputs, int32_t frames)
+void Pimlet::applyChanges()
 {
-    const Sample* inLeft = inputs ? inputs[0] : nullptr;
-    Sample* outLeft = outputs ? outputs[0] : nullptr;
-    if (inLeft && outLeft && frames > 0) {
-        // A second pin that is missing, not connected or not part of the arrangement falls
-        // back to the first.
-        const bool secondInput =
-            inputs[1] && isInputConnected(1) && stereoInput.load(std::memory_order_relaxed);
-        const bool secondOutput =
-            outputs[1] && isOutputConnected(1) && stereoOutput.load(std::memory_order_relaxed);
-        const Sample* inRight = secondInput ? inputs[1] : inLeft;
-        Sample* outRight = secondOutput ? outputs[1] : outLeft;
-        runInChunks(
-            *processor, inLeft, inRight, outLeft, outRight, frames,
-            [&] { processor->applyChanges(values); },
-            [&](int n) {
-                processor->runChunk(n, values.get(StereoMono), values.get(MeterScale), secondInput);
-            });
-    }
-    processor->latchOvers();
+    processor->applyChanges(values);
 }
 
-void Pimlet::processReplacing(float** inputs, float** outputs, int32_t frames)
+void Pimlet::runChunk(int n, bool secondInput)
 {
-    process(inputs, outputs, frames);
-}
-
-void Pimlet::processDoubleReplacing(double** inputs, double** outputs, int32_t frames)
-{
-    process(inputs, outputs, frames);
+    processor->runChunk(n, values.get(StereoMono), values.get(MeterScale), secondInput);
 }
 
 } // namespace jrq

@@ -7,16 +7,16 @@
 // flags, the channel arrangement and the processing rate are atomics.
 #pragma once
 
+#include "engines/EngineEffect.h"
 #include "engines/pimlet/PimletParameterValues.h"
 #include "engines/pimlet/PimletProcessor.h"
-#include "presets/CPresetSystemEffect.h"
 
 #include <atomic>
 #include <memory>
 
 namespace jrq {
 
-class Pimlet : public CPresetSystemEffect {
+class Pimlet : public EngineEffect<PimletProcessor> {
 public:
     // Makes the editor of a module that has one; it registers itself with the effect.
     using EditorFactory = AEffEditor* (*)(Pimlet& effect);
@@ -31,8 +31,6 @@ public:
     void getParameterDisplay(int32_t index, char* text) override;
     bool getParameterProperties(int32_t index, vst2::VstParameterProperties* properties) override;
 
-    void processReplacing(float** inputs, float** outputs, int32_t frames) override;
-    void processDoubleReplacing(double** inputs, double** outputs, int32_t frames) override;
     void suspend() override;
     void resume() override;
     bool setSpeakerArrangement(vst2::VstSpeakerArrangement* input,
@@ -42,22 +40,22 @@ public:
     float displayValue(int32_t index);
     float latencySamples();
     float latencyMs();
-    float meterLeft();
-    float meterRight();
-    // Reads an over flag and clears it in one step, so no over is lost.
-    bool takeOverLeft();
-    bool takeOverRight();
-    void setMeteringActive(bool active);
 
     // The rate the kernels run at (the host's, or 44.1 kHz outside 22.05..192 kHz).
     float processingRate() const { return kernelRate.load(std::memory_order_relaxed); }
 
 private:
-    template <typename Sample> void process(Sample** inputs, Sample** outputs, int32_t frames);
+    // Only the channels of the host's arrangement count.
+    bool secondInputAllowed() const override { return stereoInput.load(std::memory_order_relaxed); }
+    bool secondOutputAllowed() const override
+    {
+        return stereoOutput.load(std::memory_order_relaxed);
+    }
+    void applyChanges() override;
+    void runChunk(int n, bool secondInput) override;
     void restart();
 
     PimletParameterValues values;
-    std::unique_ptr<PimletProcessor> processor;
     std::atomic<float> kernelRate{44100.0f};
     std::atomic<bool> stereoInput{true};
     std::atomic<bool> stereoOutput{true};

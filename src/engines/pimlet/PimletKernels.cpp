@@ -20,19 +20,16 @@
 // (The mono kernel's meters see x for both sides, and its one output goes to both.)
 #include "engines/pimlet/PimletProcessor.h"
 
+#include "dsp/DetectorConstants.h"
 #include "dsp/Lanes.h"
+#include "dsp/LookAheadEnvelope.h"
+#include "dsp/PassThrough.h"
 
 #include <array>
 #include <type_traits>
 
 namespace jrq {
 namespace {
-
-// +0.1 dB: the detector sees the signal slightly hot, so peaks land under full scale.
-constexpr double kDetectorBoost = 1.0115795;
-// Keeps the envelope off silence, so quiet passages do not lift the gain without bound.
-constexpr double kDetectorOffset = 0.0009766;
-constexpr double kEnvelopeFloor = 1e-6;
 
 // The kernels compute in pairs of lanes throughout, so that every choice (attack or
 // release, the curve's branches, the clip) is a select rather than a branch. A kernel with
@@ -87,27 +84,11 @@ void toState(DirectFormIIState<StereoLanes>& s, const DirectFormIIState<StereoLa
 
 void PimletProcessor::passThrough(int n)
 {
-    AntiDenormal ad = antiDenormal;
-    unsigned wp = writePos;
-    unsigned rp = readPos;
-    const unsigned mask = ringMask;
-    for (int i = 0; i < n; ++i) {
-        const double d = ad.next();
-        const StereoLanes x = StereoLanes{inputs[0][i], inputs[1][i]} + d;
-        bypassDelay[wp] = x;
-        wp = (wp + 1) & mask;
-        rp = (rp + 1) & mask;
-        const StereoLanes out = bypassDelay[wp];
-        outputs[0][i] = out[0];
-        outputs[1][i] = out[1];
-        if (metering) {
-            meters.feedUnprocessed(0, x[0], out[0], d);
-            meters.feedUnprocessed(1, x[1], out[1], d);
-        }
-    }
-    antiDenormal = ad;
-    writePos = wp;
-    readPos = rp;
+    jrq::passThrough(
+        {inputs[0].data(), inputs[1].data(), outputs[0].data(), outputs[1].data(), n}, antiDenormal,
+        writePos, readPos, ringMask, metering ? &meters : nullptr,
+        [this](unsigned pos, StereoLanes x) { bypassDelay[pos] = x; },
+        [this](unsigned pos) { return bypassDelay[pos]; });
 }
 
 template <PimletProcessor::Layout layout> void PimletProcessor::runKernel(int n, bool monoFromBoth)
@@ -127,8 +108,7 @@ template <PimletProcessor::Layout layout> void PimletProcessor::runKernel(int n,
     const DirectFormIICoefficients lowCoefficients = lowCorner;
     const DirectFormIICoefficients highCoefficients = highCorner;
     const V attackCoefficient = broadcast<V>(attackCoef);
-    const V releaseCoefficient = broadcast<V>(releaseCoef);
-    const V floor = broadcast<V>(kEnvelopeFloor);
+    FixedRelease<V> releaseCoefficient{broadcast<V>(releaseCoef)};
     const V top = broadcast<V>(1.0);
     const double* left = inputs[0].data();
     const double* right = inputs[1].data();
@@ -153,7 +133,7 @@ template <PimletProcessor::Layout layout> void PimletProcessor::runKernel(int n,
     DirectFormIState<V> dc = fromState<oneChannel>(dcState);
     DirectFormIIState<V> low = fromState<oneChannel>(lowState);
     DirectFormIIState<V> high = fromState<oneChannel>(highState);
-    V env = fromState<oneDetector>(envelope);
+    LookAheadEnvelope<V> follower{fromState<oneDetector>(envelope)};
     for (int i = 0; i < n; ++i) {
         const double d = ad.next();
         offsets[static_cast<std::size_t>(i)] = d;
@@ -171,16 +151,14 @@ template <PimletProcessor::Layout layout> void PimletProcessor::runKernel(int n,
             peak = V{windows[0].push(magnitude[0]), windows[1].push(magnitude[1])};
         }
 
-        const V q = peak + kDetectorOffset + d;
-        env += (q - env) * (q > env ? attackCoefficient : releaseCoefficient);
-        env = env < floor ? floor : env;
-        levels[static_cast<std::size_t>(i)] = env;
+        follower.step(peak, d, attackCoefficient, releaseCoefficient);
+        levels[static_cast<std::size_t>(i)] = follower.applyFloor();
     }
     antiDenormal = ad;
     toState<oneChannel>(dcState, dc);
     toState<oneChannel>(lowState, low);
     toState<oneChannel>(highState, high);
-    toState<oneDetector>(envelope, env);
+    toState<oneDetector>(envelope, follower.envelope);
 
     for (int i = 0; i < n; ++i) {
         V& level = levels[static_cast<std::size_t>(i)];

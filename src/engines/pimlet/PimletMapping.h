@@ -4,6 +4,8 @@
 // Values outside 0..1 keep their formulas; only what would leave no finite number is held.
 #pragma once
 
+#include "presets/MeterPreferenceMappings.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -45,34 +47,12 @@ inline int meterMode(float v)
     return static_cast<int>(std::clamp(std::trunc(3.0 * static_cast<double>(v)), 0.0, 2.0));
 }
 
-inline double vuIntegrationMs(float v)
-{
-    return 30.0 * std::pow(100.0, static_cast<double>(v));
-}
-inline double vuReference(float v)
-{
-    return std::pow(0.06125, 1.0 - static_cast<double>(v));
-}
-inline double ppmIntegrationMs(float v)
-{
-    return std::pow(101.0, static_cast<double>(v)) - 1.0;
-}
-inline double ppmReturnMs(float v)
-{
-    return 100.0 * std::pow(100.0, static_cast<double>(v));
-}
-
-// OverIndic: n = round(9v) is kept as the float n / 9, and the threshold is 9 times that
-// float plus 1. The float's rounding puts the threshold slightly above n + 1 for n = 1..8,
-// so a count of whole samples has to reach n + 2.
-inline float overIndicatorValue(float v)
-{
-    const double n = std::trunc(9.0 * static_cast<double>(v) + 0.5);
-    return static_cast<float>(n / 9.0);
-}
-inline double overThreshold(float storedValue)
-{
-    return 9.0 * static_cast<double>(storedValue) + 1.0;
-}
+// The meter preferences mean the same in every plug-in of the family.
+using meter_preference_mapping::overIndicatorValue;
+using meter_preference_mapping::overThreshold;
+using meter_preference_mapping::ppmIntegrationMs;
+using meter_preference_mapping::ppmReturnMs;
+using meter_preference_mapping::vuIntegrationMs;
+using meter_preference_mapping::vuReference;
 
 } // namespace jrq::pimlet_mapping

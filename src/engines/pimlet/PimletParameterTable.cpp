@@ -1,8 +1,9 @@
 #include "engines/pimlet/PimletParameterTable.h"
 
-#include "dsp/FormatFixed.h"
-#include "dsp/FormatGainDecibels.h"
+#include "format/FormatFixed.h"
+#include "format/FormatGainDecibels.h"
 #include "engines/pimlet/PimletMapping.h"
+#include "shell/ParameterSteps.h"
 #include "shell/TextCopy.h"
 
 #include <cmath>
@@ -24,7 +25,7 @@ enum class TextKind {
     meterMode, // Pre / GainRed / Post
 };
 
-enum class Steps { none, onOff, threePositions };
+using Steps = ParameterSteps;
 
 struct Description {
     const char* name;
@@ -229,16 +230,7 @@ float PimletParameterTable::displayValue(int32_t index, const PimletParameterVal
 
 bool PimletParameterTable::properties(int32_t index, vst2::VstParameterProperties* properties)
 {
-    const Steps steps = describe(index).steps;
-    if (!properties || steps == Steps::none)
-        return false;
-    const int32_t stepped = vst2::kVstParameterUsesIntegerMinMax | vst2::kVstParameterUsesIntStep;
-    properties->flags = steps == Steps::onOff ? (stepped | vst2::kVstParameterIsSwitch) : stepped;
-    properties->minInteger = 0;
-    properties->maxInteger = steps == Steps::onOff ? 1 : 2;
-    properties->stepInteger = 1;
-    properties->largeStepInteger = 1;
-    return true;
+    return describeSteps(describe(index).steps, properties);
 }
 
 } // namespace jrq

@@ -1,5 +1,8 @@
 #include "engines/pimlet/PimletProcessor.h"
 
+#include "dsp/OnePoleCoefficient.h"
+#include "dsp/SampleRates.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,11 +13,16 @@ constexpr double kResetEnvelope = 1e-4;
 // The tone filters start slightly off zero.
 constexpr double kToneFilterStart = 1e-8;
 
-// Coefficient of a one-pole step that covers 95 % of the way in the given number of
-// samples; no time at all jumps at once.
+// The PPM view is chosen by MeterScale at or above 0.5; Pimlet has no ceiling.
+MeterSettings meterSettingsOf(const PimletSettings& s, bool ppm)
+{
+    return {s.meterMode, ppm, s.vuReferenceInverse, s.ppmIntegrationMs, s.ppmReturnMs,
+            s.ppmRatio,  1.0, s.smallSignalGain,    s.overThreshold};
+}
+
 double coefficientFor(double samples)
 {
-    return samples > 0.0 ? 1.0 - std::pow(0.05, 1.0 / samples) : 1.0;
+    return onePoleCoefficient(samples, kEnvelopeRemaining);
 }
 
 } // namespace
@@ -30,9 +38,7 @@ PimletProcessor::PimletProcessor()
 
 int PimletProcessor::latencyFor(float sampleRate)
 {
-    if (sampleRate < 50000.0f)
-        return 63;
-    return sampleRate < 100000.0f ? 127 : 255;
+    return (64 << rateClassOf(sampleRate)) - 1;
 }
 
 void PimletProcessor::setRate(float sampleRate)
@@ -44,7 +50,7 @@ void PimletProcessor::setRate(float sampleRate)
 void PimletProcessor::reset(PimletParameterValues& values, float hostRate)
 {
     const uint32_t actions = settings.apply(values.takeChanges(), values);
-    setRate(hostRate >= 22050.0f && hostRate <= 192000.0f ? hostRate : 44100.0f);
+    setRate(kHostRates.orFallback(hostRate));
     meters.clearVuFilters();
     meters.setVuSampleRate(rate);
     if (actions & kPimletRetuneVuMeters)
@@ -78,7 +84,7 @@ void PimletProcessor::perform(uint32_t actions)
 
 void PimletProcessor::updateFilters()
 {
-    const double designRate = rate >= 22000.0f && rate <= 200000.0f ? rate : 44100.0;
+    const double designRate = kFilterDesignRates.orFallback(static_cast<double>(rate));
     dcBlocker = DirectFormICoefficients::dcBlocker(designRate);
     lowCorner = DirectFormIICoefficients::highPass(designRate, settings.lowCornerHz);
     highCorner = DirectFormIICoefficients::lowPass(designRate, settings.highCornerHz);
@@ -127,7 +133,7 @@ void PimletProcessor::resetDetectors()
 
 void PimletProcessor::resetMeterValues()
 {
-    meters.resetMeters(settings.meterMode == PimletMeterFeeds::kGainRed ? 1.0f : 0.0f);
+    meters.resetMeters(settings.meterMode == MeterFeeds::kGainRed ? 1.0f : 0.0f);
 }
 
 void PimletProcessor::runChunk(int n, float stereoMono, float meterScale, bool secondInput)
@@ -135,7 +141,7 @@ void PimletProcessor::runChunk(int n, float stereoMono, float meterScale, bool s
     n = std::clamp(n, 0, kMaxChunk);
     metering = meters.meteringActive.load(std::memory_order_relaxed) != 0;
     if (metering)
-        meters.prepare(settings, meterScale >= 0.5f, rate);
+        meters.prepare(meterSettingsOf(settings, meterScale >= 0.5f), rate);
 
     if (settings.processOn == 0)
         passThrough(n);

@@ -12,8 +12,8 @@
 
 #include "dsp/AntiDenormal.h"
 #include "dsp/DirectFormFilters.h"
+#include "dsp/MeterFeeds.h"
 #include "dsp/WindowMaximum.h"
-#include "engines/pimlet/PimletMeterFeeds.h"
 #include "engines/pimlet/PimletParameterValues.h"
 #include "engines/pimlet/PimletSettings.h"
 
@@ -52,7 +52,7 @@ public:
     // At the end of every processing call.
     void latchOvers() { meters.latchOvers(settings.overThreshold); }
 
-    PimletMeterFeeds& meterFeeds() { return meters; }
+    MeterFeeds& meterFeeds() { return meters; }
     const PimletSettings& currentSettings() const { return settings; }
     float sampleRate() const { return rate; }
     int latency() const { return static_cast<int>(ringMask); }
@@ -104,7 +104,8 @@ private:
     std::array<StereoLanes, kMaxRing> outputRing{};
     std::array<StereoLanes, kMaxRing> bypassDelay{};
 
-    PimletMeterFeeds meters;
+    // The VU filters start at 3 Hz; every GainRed reading is shown as it is.
+    MeterFeeds meters{{3.0, 0.0}};
 };
 
 } // namespace jrq

@@ -1,5 +1,6 @@
 #include "engines/pimlet/PimletSettings.h"
 
+#include "dsp/DetectorConstants.h"
 #include "engines/pimlet/PimletMapping.h"
 
 #include <algorithm>
@@ -11,9 +12,6 @@ namespace {
 using Values = PimletParameterValues;
 namespace map = pimlet_mapping;
 using namespace pimlet;
-
-// The level at which the small-signal gain is taken: the envelope's floor.
-constexpr double kQuietLevel = 1e-6;
 
 // What a change of each index calls for.
 constexpr std::array<uint32_t, kNumSlots> actionTable()
@@ -62,7 +60,7 @@ uint32_t PimletSettings::apply(Values::ChangeSet changes, const Values& values)
     if (has(changes, Knee))
         curve = SaturationCurve::fromKnee(v(Knee));
     if (has(changes, Drive) || has(changes, Knee))
-        smallSignalGain = driveGain * curve.apply(kQuietLevel) / kQuietLevel;
+        smallSignalGain = driveGain * curve.apply(kEnvelopeFloor) / kEnvelopeFloor;
     if (has(changes, Output))
         outputGain = map::adjustGain(v(Output));
     if (has(changes, Meters))

@@ -1,4 +1,4 @@
-#include "dsp/FormatFixed.h"
+#include "format/FormatFixed.h"
 
 #include <cmath>
 #include <cstdint>

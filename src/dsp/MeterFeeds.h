@@ -1,56 +1,76 @@
-// The meter feeds and over indicators the Pimlet editor shows, per side (left, right).
+// The meter feeds and over indicators an editor shows, per side (left, right).
 //
-// Each side shows the input (Pre), the gain relative to the small-signal gain (GainRed) or
-// the output (Post), with VU ballistics (a second-order low-pass, q 0.583, that settles on
-// the mean of its input) or PPM ballistics (one-pole rise and return at their own speeds).
-// An over counter counts consecutive samples at or above full scale; at the end of a block
-// a count that reached the threshold sets the side's over flag.
+// Each side shows the input (Pre), the gain the kernel applies relative to its
+// small-signal gain (GainRed) or the output (Post), with VU ballistics (a second-order
+// low-pass, q 0.583, that settles on the mean of its input) or PPM ballistics (one-pole
+// rise and return at their own speeds, onePoleCoefficient with 1 % left). An over counter
+// counts consecutive samples at or above full scale; at the end of a block a count that
+// reached the threshold sets the side's over flag.
 //
-// The ballistics run on the processing thread and only while meteringActive is set; the
+// The ballistics run on the processing thread, only while meteringActive is set; the
 // results are published as atomics for the editor, which takes an over flag with one
 // exchange, so no over is lost.
 #pragma once
 
 #include "dsp/CBiquad.h"
-#include "engines/pimlet/PimletSettings.h"
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 
 namespace jrq {
 
-class PimletMeterFeeds {
+// What the meters show and how, as the engine's settings give it.
+struct MeterSettings {
+    int mode = 1;  // MeterFeeds::Mode
+    bool ppm = false;
+    double vuReferenceInverse = 1.0;
+    double ppmIntegrationMs = 10.0;
+    double ppmReturnMs = 1000.0;
+    float ppmRatio = 0.01f; // integration over return time
+    double ceilingGain = 1.0; // the GainRed view measures the gain up to the ceiling
+    double smallSignalGain = 1.0;
+    double overThreshold = 3.0;
+};
+
+class MeterFeeds {
 public:
     enum Mode { kPre = 0, kGainRed = 1, kPost = 2 };
 
-    PimletMeterFeeds();
+    // Where the engines' meters differ.
+    struct Policy {
+        // The VU filters' cutoff before the engine first tunes them.
+        double initialVuHz;
+        // A GainRed VU reading whose gain (up to the ceiling) is below this shows no
+        // reduction at all; 0 shows every gain as it is.
+        double quietGain;
+    };
 
-    // Per chunk: the ballistics for the kernel rate and the current settings. ppm selects
-    // the PPM view (MeterScale at or above 0.5).
-    void prepare(const PimletSettings& settings, bool ppm, double sampleRate);
+    explicit MeterFeeds(const Policy& policy);
+
+    // Per chunk: the ballistics for the rate the kernel runs at and the current settings.
+    void prepare(const MeterSettings& settings, double rate);
 
     // Per sample and side: input is the kernel input, output the finished output sample,
     // gain what the kernel applied (only GainRed looks at it); d is the anti-denormal offset.
     void feed(int side, double input, double output, double gain, double d)
     {
         Side& s = sides[side];
-        if (mode == kGainRed) {
-            const double relative = std::abs(gain) / gainReference;
-            s.meter = static_cast<float>(reduction(s, std::min(relative, kLargestReading), d));
-        } else {
+        if (mode == kGainRed)
+            s.meter = static_cast<float>(reduction(s, std::abs(gain) * ceilingGain, d));
+        else
             s.meter = static_cast<float>(level(s, std::abs(mode == kPre ? input : output), d));
-        }
         countOvers(s, mode == kPre ? input : output);
     }
 
     // The pass-through kernel applies no gain: its GainRed view shows 1.
-    void feedUnprocessed(int side, double input, double output, double d)
+    void feedWithoutGain(int side, double input, double output, double d)
     {
         Side& s = sides[side];
         if (mode == kGainRed)
-            s.meter = static_cast<float>(reduction(s, 1.0, d));
+            s.meter = static_cast<float>(ppm ? ppmReduction(s, 1.0, d) : s.vu.tick(1.0));
         else
             s.meter = static_cast<float>(level(s, std::abs(mode == kPre ? input : output), d));
         countOvers(s, mode == kPre ? input : output);
@@ -61,12 +81,18 @@ public:
     // At the end of every processing call: a count at or above the threshold sets the flag.
     void latchOvers(double overThreshold);
 
-    // Meter values to `meterValue` (1 in the GainRed view, else 0), counters to 0.
+    // Meter values to meterValue, over counters to 0; the editor sees the new values.
     void resetMeters(float meterValue);
+    // VU filter history cleared, coefficients recomputed at the current cutoff.
     void clearVuFilters();
+    // The over flags to 0 (counters kept).
+    void clearOverFlags();
     // The over flags and counters to 0.
     void clearOvers();
-    void setVuSampleRate(double sampleRate);
+    // Keeps the VU filters' history; the cutoff stays below half the rate.
+    void setVuSampleRate(double rate);
+    // Cutoff 700 / ms Hz, history cleared. An integration time of no length has no cutoff:
+    // CBiquad holds it below half the rate.
     void setVuIntegration(double vuIntegrationMs);
 
     float meter(int side) const { return published[side].load(std::memory_order_relaxed); }
@@ -82,8 +108,8 @@ public:
 private:
     struct Side {
         float meter = 0.0f;
-        float overCount = 0.0f; // length of the current run of full-scale samples
-        CBiquad vu{44100.0, 3.0, 0.583};
+        std::int64_t overCount = 0; // length of the current run of full-scale samples
+        CBiquad vu;
     };
 
     double level(Side& s, double magnitude, double d) const
@@ -95,12 +121,18 @@ private:
         return m + (target - m) * (target > m ? ppmRise : ppmFall) + d;
     }
 
+    double reduction(Side& s, double scaledGain, double d) const
+    {
+        if (!ppm && scaledGain < quietGain)
+            return 1.0;
+        const double relative = std::min(scaledGain / gainReference, kLargestReading);
+        return ppm ? ppmReduction(s, relative, d) : s.vu.tick(relative);
+    }
+
     // A falling gain (more reduction) follows at the rise speed, a recovering one returns
     // at the fall speed.
-    double reduction(Side& s, double target, double d) const
+    double ppmReduction(const Side& s, double target, double d) const
     {
-        if (!ppm)
-            return s.vu.tick(target);
         const double m = s.meter;
         return m + (target - m) * (m > target ? ppmRise : ppmFall) + d;
     }
@@ -115,19 +147,21 @@ private:
     void countOvers(Side& s, double x) const
     {
         if (std::abs(x) >= kFullScale)
-            s.overCount += 1.0f;
-        else if (s.overCount < overThreshold)
-            s.overCount = 0.0f;
+            ++s.overCount;
+        else if (static_cast<double>(s.overCount) < overThreshold)
+            s.overCount = 0;
     }
 
     std::array<Side, 2> sides;
     std::array<std::atomic<float>, 2> published{};
     std::array<std::atomic<int>, 2> overFlags{};
 
+    const double quietGain;
     int mode = kGainRed;
     bool ppm = false;
     double vuScale = 1.0;
     double gainReference = 1.0; // the small-signal gain, or 1 where it is 0
+    double ceilingGain = 1.0;
     double ppmRise = 1.0;
     double ppmFall = 1.0;
     double ppmScale = 1.0;

@@ -1,6 +1,6 @@
-#include "dsp/FormatGainDecibels.h"
+#include "format/FormatGainDecibels.h"
 
-#include "dsp/FormatFixed.h"
+#include "format/FormatFixed.h"
 
 #include <cmath>
 #include <cstring>

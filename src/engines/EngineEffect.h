@@ -1,0 +1,77 @@
+// What the Orvalon and Pimlet effects share around their signal paths: the host's blocks
+// taken through the processor in chunks, the over flags latched at the end of each block,
+// and the meter feeds and over flags handed to the editor.
+//
+// Processor is the engine's host-free signal path: chunk buffers (input, output,
+// kMaxChunk), latchOvers() and meterFeeds().
+#pragma once
+
+#include "dsp/ChunkedBlock.h"
+#include "presets/CPresetSystemEffect.h"
+
+#include <memory>
+#include <utility>
+
+namespace jrq {
+
+template <typename Processor> class EngineEffect : public CPresetSystemEffect {
+public:
+    EngineEffect(vst2::HostCallback host, const PresetSystemDescription& description,
+                 std::unique_ptr<Processor> signalPath)
+        : CPresetSystemEffect(host, description), processor(std::move(signalPath))
+    {
+    }
+
+    void processReplacing(float** inputs, float** outputs, int32_t frames) override
+    {
+        process(inputs, outputs, frames);
+    }
+    void processDoubleReplacing(double** inputs, double** outputs, int32_t frames) override
+    {
+        process(inputs, outputs, frames);
+    }
+
+    // For the editor.
+    float meterLeft() { return processor->meterFeeds().meter(0); }
+    float meterRight() { return processor->meterFeeds().meter(1); }
+    // Reads an over flag and clears it in one step, so no over is lost.
+    bool takeOverLeft() { return processor->meterFeeds().takeOver(0); }
+    bool takeOverRight() { return processor->meterFeeds().takeOver(1); }
+    void setMeteringActive(bool active)
+    {
+        processor->meterFeeds().meteringActive.store(active ? 1 : 0, std::memory_order_relaxed);
+    }
+
+protected:
+    // Whether a second pin that is present and connected may carry a channel of its own.
+    virtual bool secondInputAllowed() const { return true; }
+    virtual bool secondOutputAllowed() const { return true; }
+    // Before each chunk: the pending parameter changes.
+    virtual void applyChanges() = 0;
+    // One chunk of n frames; secondInput tells whether input(1) holds a channel of its own
+    // or a copy of the first.
+    virtual void runChunk(int n, bool secondInput) = 0;
+
+    std::unique_ptr<Processor> processor;
+
+private:
+    template <typename Sample> void process(Sample** inputs, Sample** outputs, int32_t frames)
+    {
+        const Sample* inLeft = inputs ? inputs[0] : nullptr;
+        Sample* outLeft = outputs ? outputs[0] : nullptr;
+        if (inLeft && outLeft && frames > 0) {
+            // A second pin that is missing, not connected or not allowed falls back to the
+            // first.
+            const bool secondInput = inputs[1] && isInputConnected(1) && secondInputAllowed();
+            const bool secondOutput = outputs[1] && isOutputConnected(1) && secondOutputAllowed();
+            const Sample* inRight = secondInput ? inputs[1] : inLeft;
+            Sample* outRight = secondOutput ? outputs[1] : outLeft;
+            runInChunks(
+                *processor, inLeft, inRight, outLeft, outRight, frames, [&] { applyChanges(); },
+                [&](int n) { runChunk(n, secondInput); });
+        }
+        processor->latchOvers();
+    }
+};
+
+} // namespace jrq

@@ -1,0 +1,151 @@
+// The meter feeds on their own: VU and PPM ballistics, the gain-reduction view, the over
+// counter and its flags, and the engines' two policies.
+#include "dsp/MeterFeeds.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace jrq {
+namespace {
+
+constexpr double kRate = 44100.0;
+constexpr MeterFeeds::Policy kAllGains{3.0, 0.0};
+constexpr MeterFeeds::Policy kQuietShowsNoReduction{2.0, 0.01};
+
+MeterSettings settingsFor(int mode, bool ppm)
+{
+    MeterSettings s;
+    s.mode = mode;
+    s.ppm = ppm;
+    s.smallSignalGain = 2.0;
+    return s;
+}
+
+// Both sides fed alike for `samples` samples; the published reading of the left side.
+template <typename Signal>
+float run(MeterFeeds& feeds, int samples, Signal signal, double gain = 1.0)
+{
+    for (int i = 0; i < samples; ++i) {
+        const double x = signal(i);
+        feeds.feed(0, x, x, gain, 0.0);
+        feeds.feed(1, x, x, gain, 0.0);
+    }
+    feeds.publish();
+    return feeds.meter(0);
+}
+
+void tune(MeterFeeds& feeds, const MeterSettings& settings)
+{
+    feeds.setVuSampleRate(kRate);
+    feeds.setVuIntegration(300.0);
+    feeds.resetMeters(0.0f);
+    feeds.prepare(settings, kRate);
+}
+
+TEST(MeterFeeds, VuSettlesOnTheScaledMeanOfASine)
+{
+    MeterFeeds feeds(kAllGains);
+    tune(feeds, settingsFor(MeterFeeds::kPost, false));
+    const double amplitude = 0.5;
+    const auto sine = [&](int i) {
+        return amplitude * std::sin(2.0 * std::numbers::pi * 1000.0 * i / kRate);
+    };
+    run(feeds, 3 * 44100, sine);
+    // The rectified mean of a sine (2/pi of its peak) times sqrt 2 and +0.8 dB.
+    const double expected = amplitude * 2.0 / std::numbers::pi * 1.4142136 * 1.096;
+    EXPECT_NEAR(run(feeds, 441, sine), expected, 0.01 * expected);
+}
+
+TEST(MeterFeeds, PpmRisesWithinItsIntegrationTimeAndReturnsSlower)
+{
+    MeterSettings s = settingsFor(MeterFeeds::kPre, true);
+    s.ppmIntegrationMs = 10.0;
+    s.ppmReturnMs = 1000.0;
+    s.ppmRatio = 0.0f; // scale 1
+    MeterFeeds feeds(kAllGains);
+    tune(feeds, s);
+    const auto constant = [](int) { return 0.5; };
+    // 99 % of the way in 441 samples (10 ms), not in 430.
+    EXPECT_LT(run(feeds, 430, constant), 0.99 * 0.5);
+    EXPECT_GE(run(feeds, 11, constant), 0.99 * 0.5 - 1e-6);
+    // After 10 ms of silence the return has covered far less than 99 %.
+    EXPECT_GT(run(feeds, 441, [](int) { return 0.0; }), 0.4);
+}
+
+TEST(MeterFeeds, GainReductionIsRelativeToTheSmallSignalGain)
+{
+    for (bool ppm : {false, true}) {
+        MeterFeeds feeds(kAllGains);
+        tune(feeds, settingsFor(MeterFeeds::kGainRed, ppm));
+        // A gain of half the small-signal gain reads 0.5 once settled.
+        EXPECT_NEAR(run(
+                        feeds, 5 * 44100, [](int) { return 0.1; }, 1.0),
+                    0.5, 1e-3)
+            << ppm;
+        // The pass-through kernel applies no gain and reads 1.
+        for (int i = 0; i < 5 * 44100; ++i)
+            feeds.feedWithoutGain(0, 0.1, 0.1, 0.0);
+        feeds.publish();
+        EXPECT_NEAR(feeds.meter(0), 1.0, 1e-3) << ppm;
+    }
+}
+
+TEST(MeterFeeds, TheQuietThresholdShowsNoReductionInTheVuView)
+{
+    MeterSettings s = settingsFor(MeterFeeds::kGainRed, false);
+    s.ceilingGain = 0.5;
+    MeterFeeds quiet(kQuietShowsNoReduction);
+    tune(quiet, s);
+    MeterFeeds all(kAllGains);
+    tune(all, s);
+    // 0.015 up to a ceiling of 0.5 is below 0.01: no reduction in one policy, deep
+    // reduction in the other.
+    EXPECT_EQ(run(
+                  quiet, 100, [](int) { return 0.1; }, 0.015),
+              1.0f);
+    EXPECT_LT(run(
+                  all, 5 * 44100, [](int) { return 0.1; }, 0.015),
+              0.01f);
+}
+
+TEST(MeterFeeds, OverFlagNeedsARunAsLongAsTheThreshold)
+{
+    struct Case {
+        int fullScaleRun;
+        bool over;
+    };
+    for (const Case c : {Case{2, false}, Case{3, true}, Case{10, true}}) {
+        MeterSettings s = settingsFor(MeterFeeds::kPost, false);
+        s.overThreshold = 3.0;
+        MeterFeeds feeds(kAllGains);
+        tune(feeds, s);
+        // The run may span chunks of one block; it is judged at the end of the block.
+        run(feeds, c.fullScaleRun / 2, [](int) { return 1.0; });
+        run(feeds, c.fullScaleRun - c.fullScaleRun / 2, [](int) { return -1.0; });
+        run(feeds, 5, [](int) { return 0.5; });
+        feeds.latchOvers(s.overThreshold);
+        EXPECT_EQ(feeds.overPending(1), c.over) << c.fullScaleRun;
+        EXPECT_EQ(feeds.takeOver(0), c.over) << c.fullScaleRun;
+        EXPECT_FALSE(feeds.takeOver(0)) << "taking a flag clears it";
+    }
+}
+
+TEST(MeterFeeds, ClearingOverFlagsKeepsARunningCountClearingOversDoesNot)
+{
+    MeterSettings s = settingsFor(MeterFeeds::kPre, false);
+    s.overThreshold = 4.0;
+    for (bool countersToo : {false, true}) {
+        MeterFeeds feeds(kAllGains);
+        tune(feeds, s);
+        run(feeds, 2, [](int) { return 1.0; });
+        countersToo ? feeds.clearOvers() : feeds.clearOverFlags();
+        run(feeds, 2, [](int) { return 1.0; });
+        feeds.latchOvers(s.overThreshold);
+        EXPECT_EQ(feeds.takeOver(0), !countersToo);
+    }
+}
+
+} // namespace
+} // namespace jrq
