@@ -105,8 +105,11 @@ void FacePlates::namePlate(cairo_t* cr, const Box& area, std::string_view produc
     page.capHeight = 6;
     page.letterSpacing = 4;
     Legend::drawText(cr, "SETTINGS", area.centreX(), baseline + 18, Align::Centre, page);
-    Legend::drawSmallCaps(cr, "Click the plate to return", area.centreX(), area.bottom() - 8,
-                          Align::Centre, legendStyle());
+    // The hint in full capitals: small capitals of a legend's size would be too small to read.
+    LegendStyle hint = legendStyle();
+    hint.letterSpacing = 1;
+    Legend::drawText(cr, "CLICK THE PLATE TO RETURN", area.centreX(), area.bottom() - 8,
+                     Align::Centre, hint);
 }
 
 void FacePlates::versionPlate(cairo_t* cr, const Box& label)
