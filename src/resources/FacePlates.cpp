@@ -55,10 +55,13 @@ void FacePlates::latencyPlate(cairo_t* cr, const Box& displays)
 {
     const Box plate = displays.inset(-2);
     lightPlate(cr, plate, 1.04, rgb8(12, 12, 14), rgb8(120, 124, 130));
+    // Full capitals at the legends' size: small capitals of that size are too small to read,
+    // and a larger name would reach the Process switch left of it.
     LegendStyle name = nameStyle();
     name.capHeight = 5;
-    Legend::drawSmallCaps(cr, "Latency", plate.x - 5, std::round(plate.centreY() + 2.5),
-                          Align::Right, name);
+    name.letterSpacing = 0;
+    Legend::drawText(cr, "LATENCY", plate.x - 4, std::round(plate.centreY() + name.capHeight / 2),
+                     Align::Right, name);
 }
 
 void FacePlates::logoPlate(cairo_t* cr, const Box& area, std::string_view productName, Rgb accent)
