@@ -215,8 +215,8 @@ void positionLegends(cairo_t* cr, const Box& control, std::initializer_list<cons
 
 void meterSwitchName(cairo_t* cr, const layout::ControlSpec& spec)
 {
-    LegendStyle name = nameStyle();
-    name.capHeight = 5;
+    // A knob's name size: at a legend's size the small capitals would be too small to read.
+    const LegendStyle name = nameStyle();
     if (spec.caption)
         nameAbove(cr, boxOf(spec.rect), spec.caption, name, 3);
 }

@@ -67,7 +67,7 @@ double positionCentre(const Box& control, int k, int positions);
 void positionLegends(cairo_t* cr, const Box& control, std::initializer_list<const char*> legends,
                      double x, Align align, const LegendStyle& style);
 
-// A meter switch's name, set smaller than a knob's, just above it.
+// A meter switch's name, in a knob's name style, just above it.
 void meterSwitchName(cairo_t* cr, const layout::ControlSpec& spec);
 
 // The margins of a panel around what it holds.

@@ -55,10 +55,13 @@ void FacePlates::latencyPlate(cairo_t* cr, const Box& displays)
 {
     const Box plate = displays.inset(-2);
     lightPlate(cr, plate, 1.04, rgb8(12, 12, 14), rgb8(120, 124, 130));
+    // Full capitals at the legends' size: small capitals of that size are too small to read,
+    // and a larger name would reach the Process switch left of it.
     LegendStyle name = nameStyle();
     name.capHeight = 5;
-    Legend::drawSmallCaps(cr, "Latency", plate.x - 5, std::round(plate.centreY() + 2.5),
-                          Align::Right, name);
+    name.letterSpacing = 0;
+    Legend::drawText(cr, "LATENCY", plate.x - 4, std::round(plate.centreY() + name.capHeight / 2),
+                     Align::Right, name);
 }
 
 void FacePlates::logoPlate(cairo_t* cr, const Box& area, std::string_view productName, Rgb accent)
@@ -105,8 +108,11 @@ void FacePlates::namePlate(cairo_t* cr, const Box& area, std::string_view produc
     page.capHeight = 6;
     page.letterSpacing = 4;
     Legend::drawText(cr, "SETTINGS", area.centreX(), baseline + 18, Align::Centre, page);
-    Legend::drawSmallCaps(cr, "Click the plate to return", area.centreX(), area.bottom() - 8,
-                          Align::Centre, legendStyle());
+    // The hint in full capitals: small capitals of a legend's size would be too small to read.
+    LegendStyle hint = legendStyle();
+    hint.letterSpacing = 1;
+    Legend::drawText(cr, "CLICK THE PLATE TO RETURN", area.centreX(), area.bottom() - 8,
+                     Align::Centre, hint);
 }
 
 void FacePlates::versionPlate(cairo_t* cr, const Box& label)

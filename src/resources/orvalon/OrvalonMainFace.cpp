@@ -63,8 +63,10 @@ void drawLampBezel(cairo_t* cr, const Box& lamp)
     shapes::setColour(cr, rgb8(12, 8, 8));
     cairo_fill(cr);
     cairo_restore(cr);
-    Legend::drawSmallCaps(cr, "Over", lamp.x - 4, std::round(cy + legendStyle().capHeight / 2),
-                          Align::Right, legendStyle());
+    // In the names' style: the legends' small capitals would be too small to read.
+    const LegendStyle name = nameStyle();
+    Legend::drawSmallCaps(cr, "Over", lamp.x - 4, std::round(cy + name.capHeight / 2),
+                          Align::Right, name);
 }
 
 // The meter switches: the name above, the position legends right of the pilot lamps.

@@ -38,17 +38,27 @@ void drawMeterBridge(const MainPage& page)
     meterBridge(page.cr, parts, {12, 14, 12, 4});
 }
 
-// A meter switch: its name above it and the legends of its positions, top to bottom, in
-// the narrow room between the left meter's window and the switch's slot (the switch's
-// picture is clear there), beside the pilot lamp of each position.
+// A meter switch: its name above it and the legends of its positions beside it. The gap
+// between the left meter's window and the switch is too narrow for a legend set across it
+// at a readable size, so each legend runs up the gap (read from below, as on a narrow
+// hardware panel), centred on its position and clear of both rectangles.
 void drawMeterSwitch(cairo_t* cr, const ControlSpec& spec,
                      std::initializer_list<const char*> legends)
 {
     const Box box = boxOf(spec.rect);
     LegendStyle legend = legendStyle();
-    legend.capHeight = 4;
     legend.colour = palette::kLegend;
-    positionLegends(cr, box, legends, box.x + 4, Align::Right, legend);
+    // The baseline runs two pixels left of the switch; the capitals reach leftwards from it.
+    const double baselineX = box.x - 2;
+    const int positions = static_cast<int>(legends.size());
+    int k = 0;
+    for (const char* text : legends) {
+        cairo_save(cr);
+        cairo_translate(cr, baselineX, std::round(positionCentre(box, k++, positions)));
+        cairo_rotate(cr, -M_PI / 2);
+        Legend::drawText(cr, text, 0, 0, Align::Centre, legend);
+        cairo_restore(cr);
+    }
     meterSwitchName(cr, spec);
 }
 
