@@ -118,6 +118,18 @@ private:
         ring[slot(pos) + kRingSize] = sample;
     }
 
+    // count consecutive samples from pos on (count <= kRingSize), each run copied to both
+    // places of the ring at once rather than slot by slot.
+    static void pushBlock(Ring& ring, int pos, const double* samples, int count)
+    {
+        const int first = static_cast<int>(slot(pos));
+        const int run = std::min(count, kRingSize - first);
+        std::copy_n(samples, run, ring.data() + first);
+        std::copy_n(samples, run, ring.data() + first + kRingSize);
+        std::copy_n(samples + run, count - run, ring.data());
+        std::copy_n(samples + run, count - run, ring.data() + kRingSize);
+    }
+
     // The 128 samples written before the one at pos, oldest first. It starts in the first
     // copy, so the windows of the next few samples (one slot further on each) fit too.
     static const double* windowBefore(const Ring& ring, int pos)
@@ -129,8 +141,7 @@ private:
     void interpolateBlock(const double* x, int count, double* out)
     {
         const int pos = upPos;
-        for (int m = 0; m < count; ++m)
-            push(upRing, pos + m, x[m]);
+        pushBlock(upRing, pos, x, count);
         double even[kGroup];
         for (int m = 0; m < count; m += kGroup) {
             const int outputs = std::min(kGroup, count - m);
@@ -167,15 +178,20 @@ private:
         downPos = static_cast<int>(slot(pos + count));
     }
 
-    // In place: each sample is replaced by the one written 64 samples before it.
+    // In place: each sample is replaced by the one written 64 samples before it. Blocks of
+    // up to 64 samples: every sample a block puts out was written before the block, and
+    // the 64 in front of pos lie contiguous in the ring, so a block is three copies.
     static int delay(Ring& ring, int pos, double* buffer, int n)
     {
-        for (int m = 0; m < n; ++m, ++pos) {
-            const double delayed = ring[slot(pos - kDelay)];
-            push(ring, pos, buffer[m]);
-            buffer[m] = delayed;
+        for (int start = 0; start < n; start += kDelay) {
+            const int count = std::min(kDelay, n - start);
+            double delayed[kDelay];
+            std::copy_n(ring.data() + slot(pos - kDelay), count, delayed);
+            pushBlock(ring, pos, buffer + start, count);
+            std::copy_n(delayed, count, buffer + start);
+            pos = static_cast<int>(slot(pos + count));
         }
-        return static_cast<int>(slot(pos));
+        return pos;
     }
 
     static constexpr double downCentre = 0.5;
