@@ -12,7 +12,9 @@
 // exchange, so no over is lost.
 #pragma once
 
+#include "dsp/BiquadLanes.h"
 #include "dsp/CBiquad.h"
+#include "dsp/Lanes.h"
 
 #include <algorithm>
 #include <array>
@@ -23,6 +25,15 @@
 namespace jrq {
 
 // What the meters show and how, as the engine's settings give it.
+// One chunk's samples for the meters, per side (0 left, 1 right).
+struct MeterChunk {
+    std::array<const double*, 2> input;  // the kernel input
+    std::array<const double*, 2> output; // the finished output
+    std::array<const double*, 2> gain;   // what the kernel applied; null: it applies none
+    const double* offset;                // the anti-denormal offset of each sample
+    int n;
+};
+
 struct MeterSettings {
     int mode = 1;  // MeterFeeds::Mode
     bool ppm = false;
@@ -53,28 +64,10 @@ public:
     // Per chunk: the ballistics for the rate the kernel runs at and the current settings.
     void prepare(const MeterSettings& settings, double rate);
 
-    // Per sample and side: input is the kernel input, output the finished output sample,
-    // gain what the kernel applied (only GainRed looks at it); d is the anti-denormal offset.
-    void feed(int side, double input, double output, double gain, double d)
-    {
-        Side& s = sides[side];
-        if (mode == kGainRed)
-            s.meter = static_cast<float>(reduction(s, std::abs(gain) * ceilingGain, d));
-        else
-            s.meter = static_cast<float>(level(s, std::abs(mode == kPre ? input : output), d));
-        countOvers(s, mode == kPre ? input : output);
-    }
-
-    // The pass-through kernel applies no gain: its GainRed view shows 1.
-    void feedWithoutGain(int side, double input, double output, double d)
-    {
-        Side& s = sides[side];
-        if (mode == kGainRed)
-            s.meter = static_cast<float>(ppm ? ppmReduction(s, 1.0, d) : s.vu.tick(1.0));
-        else
-            s.meter = static_cast<float>(level(s, std::abs(mode == kPre ? input : output), d));
-        countOvers(s, mode == kPre ? input : output);
-    }
+    // Per chunk, after the kernel finished its output: the ballistics and over counters of
+    // both sides run over the chunk's samples, as if fed one sample after the other. Only
+    // GainRed looks at the gains; a kernel that applies no gain (pass-through) shows 1.
+    void feed(const MeterChunk& chunk);
 
     // After each chunk: the editor sees the latest values.
     void publish();
@@ -112,31 +105,6 @@ private:
         CBiquad vu;
     };
 
-    double level(Side& s, double magnitude, double d) const
-    {
-        if (!ppm)
-            return s.vu.tick(magnitude * vuScale);
-        const double target = magnitude * ppmScale;
-        const double m = s.meter;
-        return m + (target - m) * (target > m ? ppmRise : ppmFall) + d;
-    }
-
-    double reduction(Side& s, double scaledGain, double d) const
-    {
-        if (!ppm && scaledGain < quietGain)
-            return 1.0;
-        const double relative = std::min(scaledGain / gainReference, kLargestReading);
-        return ppm ? ppmReduction(s, relative, d) : s.vu.tick(relative);
-    }
-
-    // A falling gain (more reduction) follows at the rise speed, a recovering one returns
-    // at the fall speed.
-    double ppmReduction(const Side& s, double target, double d) const
-    {
-        const double m = s.meter;
-        return m + (target - m) * (m > target ? ppmRise : ppmFall) + d;
-    }
-
     // A full-scale sample still counts after the +-1e-16 anti-denormal offset moved it
     // just below 1 (the spacing of doubles there is 1.1e-16).
     static constexpr double kFullScale = 1.0 - 1e-15;
@@ -144,13 +112,16 @@ private:
     // nothing) are held here, so the ballistics stay finite.
     static constexpr double kLargestReading = 1e30;
 
-    void countOvers(Side& s, double x) const
-    {
-        if (std::abs(x) >= kFullScale)
-            ++s.overCount;
-        else if (static_cast<double>(s.overCount) < overThreshold)
-            s.overCount = 0;
-    }
+    // Both sides' ballistics, one per lane (left, right).
+    struct ReadingLanes {
+        BiquadLanes<StereoLanes> vu;
+        StereoLanes meter;
+    };
+
+    template <typename Reading>
+    void runReadings(const std::array<const double*, 2>& values, const double* offset, int n,
+                     Reading reading);
+    void countOvers(const std::array<const double*, 2>& values, int n);
 
     std::array<Side, 2> sides;
     std::array<std::atomic<float>, 2> published{};

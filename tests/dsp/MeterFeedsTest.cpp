@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -23,14 +25,24 @@ MeterSettings settingsFor(int mode, bool ppm)
     return s;
 }
 
-// Both sides fed alike for `samples` samples; the published reading of the left side.
+// Both sides fed alike (input and output the same) for `samples` samples, in chunks of up
+// to 64 as the kernels feed them; the published reading of the left side. withGain false
+// feeds as the pass-through kernel does.
 template <typename Signal>
-float run(MeterFeeds& feeds, int samples, Signal signal, double gain = 1.0)
+float run(MeterFeeds& feeds, int samples, Signal signal, double gain = 1.0, bool withGain = true)
 {
-    for (int i = 0; i < samples; ++i) {
-        const double x = signal(i);
-        feeds.feed(0, x, x, gain, 0.0);
-        feeds.feed(1, x, x, gain, 0.0);
+    constexpr int kChunk = 64;
+    std::array<double, kChunk> x{};
+    std::array<double, kChunk> gains{};
+    const std::array<double, kChunk> offsets{};
+    for (int start = 0; start < samples; start += kChunk) {
+        const int n = std::min(kChunk, samples - start);
+        for (int i = 0; i < n; ++i) {
+            x[i] = signal(start + i);
+            gains[i] = gain;
+        }
+        const double* g = withGain ? gains.data() : nullptr;
+        feeds.feed({{x.data(), x.data()}, {x.data(), x.data()}, {g, g}, offsets.data(), n});
     }
     feeds.publish();
     return feeds.meter(0);
@@ -85,10 +97,10 @@ TEST(MeterFeeds, GainReductionIsRelativeToTheSmallSignalGain)
                     0.5, 1e-3)
             << ppm;
         // The pass-through kernel applies no gain and reads 1.
-        for (int i = 0; i < 5 * 44100; ++i)
-            feeds.feedWithoutGain(0, 0.1, 0.1, 0.0);
-        feeds.publish();
-        EXPECT_NEAR(feeds.meter(0), 1.0, 1e-3) << ppm;
+        EXPECT_NEAR(run(
+                        feeds, 5 * 44100, [](int) { return 0.1; }, 1.0, false),
+                    1.0, 1e-3)
+            << ppm;
     }
 }
 

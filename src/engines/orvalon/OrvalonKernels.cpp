@@ -48,6 +48,7 @@ template <typename V, typename D> struct KernelScratch {
     static constexpr int kSamples = OrvalonProcessor::kMaxKernelChunk;
     double offset[kSamples];   // the anti-denormal offset of each sample
     double input[2][kSamples]; // x0 per channel, for the meters
+    double meterGain[2][kSamples]; // the gain each side's output got, for the meters
     double dry[2][kSamples];   // the dry input, S - 1 samples late
     V delayed[3][kSamples];    // the tone-shaped signal, or each band, g + 1 samples late
     D level[4][kSamples];      // detector inputs by slot (bands, then full band)
@@ -321,7 +322,6 @@ private:
 
             const V dry = lanesOf<V>(scratch.dry[0][i], scratch.dry[1][i]);
             const V out = (dry + mix * (wetOut - dry)) * outputGain;
-            const double d = scratch.offset[i];
 
             // Sides: index 0 is the left output, 1 the right.
             if constexpr (oneChannel) {
@@ -332,20 +332,26 @@ private:
                 p.outputs[0][i] = left;
                 p.outputs[1][i] = right;
                 if (metering) {
-                    const double leftGain = routing == Routing::right ? s.smallSignalGain : gain;
-                    const double rightGain = routing == Routing::left ? s.smallSignalGain : gain;
-                    p.meters.feed(0, scratch.input[rightProcessed() ? 1 : 0][i], left, leftGain, d);
-                    p.meters.feed(1, scratch.input[rightProcessed() ? 0 : 1][i], right, rightGain,
-                                  d);
+                    scratch.meterGain[0][i] = routing == Routing::right ? s.smallSignalGain : gain;
+                    scratch.meterGain[1][i] = routing == Routing::left ? s.smallSignalGain : gain;
                 }
             } else {
                 p.outputs[0][i] = laneOf(out, 0);
                 p.outputs[1][i] = laneOf(out, 1);
                 if (metering) {
-                    p.meters.feed(0, scratch.input[0][i], laneOf(out, 0), laneOf(gain, 0), d);
-                    p.meters.feed(1, scratch.input[1][i], laneOf(out, 1), laneOf(gain, 1), d);
+                    scratch.meterGain[0][i] = laneOf(gain, 0);
+                    scratch.meterGain[1][i] = laneOf(gain, 1);
                 }
             }
+        }
+        if (metering) {
+            // Sides: index 0 is the left output, 1 the right.
+            const int leftInput = oneChannel && rightProcessed() ? 1 : 0;
+            p.meters.feed({{scratch.input[leftInput], scratch.input[1 - leftInput]},
+                           {p.outputs[0].data(), p.outputs[1].data()},
+                           {scratch.meterGain[0], scratch.meterGain[1]},
+                           scratch.offset,
+                           n});
         }
         p.outputWritePos = owp;
         p.outputReadPos = orp;

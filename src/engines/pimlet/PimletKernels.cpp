@@ -120,6 +120,9 @@ template <PimletProcessor::Layout layout> void PimletProcessor::runKernel(int n,
     std::array<double, kMaxChunk> offsets;
     std::array<V, kMaxChunk> shaped;
     std::array<V, kMaxChunk> levels; // envelopes, then the gains computed from them
+    // Per side, for the meters: the kernel input and the gain applied.
+    std::array<std::array<double, kMaxChunk>, 2> meterInput;
+    std::array<std::array<double, kMaxChunk>, 2> meterGain;
 
     const auto kernelInput = [&](int i, double d) -> V {
         if constexpr (oneChannel)
@@ -184,12 +187,19 @@ template <PimletProcessor::Layout layout> void PimletProcessor::runKernel(int n,
         outputs[0][i] = out[0];
         outputs[1][i] = out[rightLane];
         if (metering) {
-            const double d = offsets[static_cast<std::size_t>(i)];
-            const V x = kernelInput(i, d);
-            meters.feed(0, x[0], out[0], gain[0], d);
-            meters.feed(1, x[rightLane], out[rightLane], gain[rightLane], d);
+            const V x = kernelInput(i, offsets[static_cast<std::size_t>(i)]);
+            meterInput[0][static_cast<std::size_t>(i)] = x[0];
+            meterInput[1][static_cast<std::size_t>(i)] = x[rightLane];
+            meterGain[0][static_cast<std::size_t>(i)] = gain[0];
+            meterGain[1][static_cast<std::size_t>(i)] = gain[rightLane];
         }
     }
+    if (metering)
+        meters.feed({{meterInput[0].data(), meterInput[1].data()},
+                     {outputs[0].data(), outputs[1].data()},
+                     {meterGain[0].data(), meterGain[1].data()},
+                     offsets.data(),
+                     n});
     writePos = wp;
     readPos = rp;
 }
