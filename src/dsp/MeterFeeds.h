@@ -25,15 +25,6 @@
 namespace jrq {
 
 // What the meters show and how, as the engine's settings give it.
-// One chunk's samples for the meters, per side (0 left, 1 right).
-struct MeterChunk {
-    std::array<const double*, 2> input;  // the kernel input
-    std::array<const double*, 2> output; // the finished output
-    std::array<const double*, 2> gain;   // what the kernel applied; null: it applies none
-    const double* offset;                // the anti-denormal offset of each sample
-    int n;
-};
-
 struct MeterSettings {
     int mode = 1;  // MeterFeeds::Mode
     bool ppm = false;
@@ -64,10 +55,90 @@ public:
     // Per chunk: the ballistics for the rate the kernel runs at and the current settings.
     void prepare(const MeterSettings& settings, double rate);
 
-    // Per chunk, after the kernel finished its output: the ballistics and over counters of
-    // both sides run over the chunk's samples, as if fed one sample after the other. Only
-    // GainRed looks at the gains; a kernel that applies no gain (pass-through) shows 1.
-    void feed(const MeterChunk& chunk);
+    // Both sides' state, one per lane (left, right), taken out for a kernel's output loop so
+    // that it stays in registers and its chain of dependent steps runs next to the kernel's
+    // own work; given back after the loop.
+    struct Lanes {
+        BiquadLanes<StereoLanes> vu;
+        StereoLanes meter;
+        std::int64_t overCount[2];
+    };
+    Lanes takeLanes() const
+    {
+        const CBiquad* filters[2] = {&sides[0].vu, &sides[1].vu};
+        return {BiquadLanes<StereoLanes>::gather(filters),
+                StereoLanes{sides[0].meter, sides[1].meter},
+                {sides[0].overCount, sides[1].overCount}};
+    }
+    void giveBack(const Lanes& lanes)
+    {
+        CBiquad* filters[2] = {&sides[0].vu, &sides[1].vu};
+        lanes.vu.scatter(filters);
+        for (int side = 0; side < 2; ++side) {
+            sides[side].meter = static_cast<float>(lanes.meter[side]);
+            sides[side].overCount = lanes.overCount[side];
+        }
+    }
+    // One sample of both sides: input is the kernel input, output the finished output
+    // sample, gain what the kernel applied (only GainRed looks at it); d is the
+    // anti-denormal offset. A kernel that applies no gain (pass-through) shows 1 in GainRed.
+    // Each lane computes exactly what one side's scalar step would, in the same order.
+    template <bool appliesGain = true>
+    void step(Lanes& l, StereoLanes input, StereoLanes output, StereoLanes gain, double d) const
+    {
+        const StereoLanes shown = mode == kPre ? input : output;
+        const StereoLanes rise = broadcast<StereoLanes>(ppmRise);
+        const StereoLanes fall = broadcast<StereoLanes>(ppmFall);
+        if (mode != kGainRed) {
+            if (ppm) {
+                // One pole towards the target; the reading is kept as a float.
+                const StereoLanes target = magnitudeOf(shown) * ppmScale;
+                const StereoLanes m = l.meter;
+                l.meter = floatOf(m + (target - m) * (target > m ? rise : fall) + d);
+            } else {
+                l.meter = tickOf(l.vu, magnitudeOf(shown) * vuScale);
+            }
+        } else if (!appliesGain) {
+            const StereoLanes one = broadcast<StereoLanes>(1.0);
+            const StereoLanes m = l.meter;
+            l.meter = ppm ? floatOf(m + (one - m) * (m > one ? rise : fall) + d) : tickOf(l.vu, one);
+        } else if (ppm) {
+            // A falling gain (more reduction) follows at the rise speed, a recovering one
+            // returns at the fall speed.
+            const StereoLanes relative = magnitudeOf(gain) * ceilingGain / gainReference;
+            const StereoLanes target = minLanes(relative, broadcast<StereoLanes>(kLargestReading));
+            const StereoLanes m = l.meter;
+            l.meter = floatOf(m + (target - m) * (m > target ? rise : fall) + d);
+        } else {
+            const StereoLanes scaledGain = magnitudeOf(gain) * ceilingGain;
+            const StereoLanes relative =
+                minLanes(scaledGain / gainReference, broadcast<StereoLanes>(kLargestReading));
+            const auto isQuiet = scaledGain < quietGain;
+            // A GainRed VU reading whose gain is below quietGain shows 1 and leaves its
+            // filter as it was.
+            if ((isQuiet[0] | isQuiet[1]) == 0) [[likely]] {
+                l.meter = tickOf(l.vu, relative);
+            } else {
+                const BiquadHistory<StereoLanes> before = l.vu.history;
+                const StereoLanes y = tickOf(l.vu, relative);
+                BiquadHistory<StereoLanes>& h = l.vu.history;
+                h.x1 = isQuiet ? before.x1 : h.x1;
+                h.x2 = isQuiet ? before.x2 : h.x2;
+                h.y1 = isQuiet ? before.y1 : h.y1;
+                h.y2 = isQuiet ? before.y2 : h.y2;
+                h.offset = isQuiet ? before.offset : h.offset;
+                l.meter = isQuiet ? broadcast<StereoLanes>(1.0) : y;
+            }
+        }
+        // The length of each side's current run of full-scale samples.
+        const StereoLanes full = magnitudeOf(shown);
+        for (int side = 0; side < 2; ++side) {
+            if (full[side] >= kFullScale)
+                ++l.overCount[side];
+            else if (static_cast<double>(l.overCount[side]) < overThreshold)
+                l.overCount[side] = 0;
+        }
+    }
 
     // After each chunk: the editor sees the latest values.
     void publish();
@@ -112,16 +183,26 @@ private:
     // nothing) are held here, so the ballistics stay finite.
     static constexpr double kLargestReading = 1e30;
 
-    // Both sides' ballistics, one per lane (left, right).
-    struct ReadingLanes {
-        BiquadLanes<StereoLanes> vu;
-        StereoLanes meter;
-    };
-
-    template <typename Reading>
-    void runReadings(const std::array<const double*, 2>& values, const double* offset, int n,
-                     Reading reading);
-    void countOvers(const std::array<const double*, 2>& values, int n);
+    // std::abs per lane: the sign bit cleared.
+    static StereoLanes magnitudeOf(StereoLanes x)
+    {
+        using Bits = long long __attribute__((vector_size(16)));
+        constexpr long long kAllButSign = 0x7fffffffffffffffLL;
+        return reinterpret_cast<StereoLanes>(reinterpret_cast<Bits>(x) &
+                                             Bits{kAllButSign, kAllButSign});
+    }
+    // Each lane rounded to a float and back, as a side's reading is stored.
+    static StereoLanes floatOf(StereoLanes x)
+    {
+        using FloatPair = float __attribute__((vector_size(8)));
+        return __builtin_convertvector(__builtin_convertvector(x, FloatPair), StereoLanes);
+    }
+    // CBiquad::tick per lane: a sample that is not finite counts as silence.
+    static StereoLanes tickOf(BiquadLanes<StereoLanes>& vu, StereoLanes x)
+    {
+        const StereoLanes largest = broadcast<StereoLanes>(1.7976931348623157e308);
+        return vu.tick(magnitudeOf(x) <= largest ? x : StereoLanes{});
+    }
 
     std::array<Side, 2> sides;
     std::array<std::atomic<float>, 2> published{};

@@ -10,8 +10,6 @@
 #include "dsp/Lanes.h"
 #include "dsp/MeterFeeds.h"
 
-#include <algorithm>
-
 namespace jrq {
 
 struct PassThroughChunk {
@@ -26,38 +24,24 @@ template <typename Write, typename Read>
 void passThrough(const PassThroughChunk& chunk, AntiDenormal& antiDenormal, unsigned& writePos,
                  unsigned& readPos, unsigned mask, MeterFeeds* meters, Write write, Read read)
 {
-    // The meters run after each piece of up to kPiece samples, over what the piece kept.
-    constexpr int kPiece = 64;
-    double offsets[kPiece];
-    double inputs[2][kPiece];
     AntiDenormal ad = antiDenormal;
     unsigned wp = writePos;
     unsigned rp = readPos;
-    for (int start = 0; start < chunk.n; start += kPiece) {
-        const int count = std::min(kPiece, chunk.n - start);
-        for (int j = 0; j < count; ++j) {
-            const int i = start + j;
-            const double d = ad.next();
-            const StereoLanes x = StereoLanes{chunk.left[i], chunk.right[i]} + d;
-            write(wp, x);
-            wp = (wp + 1) & mask;
-            rp = (rp + 1) & mask;
-            const StereoLanes out = read(wp);
-            chunk.outLeft[i] = out[0];
-            chunk.outRight[i] = out[1];
-            if (meters) {
-                offsets[j] = d;
-                inputs[0][j] = x[0];
-                inputs[1][j] = x[1];
-            }
-        }
+    MeterFeeds::Lanes meterLanes = meters ? meters->takeLanes() : MeterFeeds::Lanes{};
+    for (int i = 0; i < chunk.n; ++i) {
+        const double d = ad.next();
+        const StereoLanes x = StereoLanes{chunk.left[i], chunk.right[i]} + d;
+        write(wp, x);
+        wp = (wp + 1) & mask;
+        rp = (rp + 1) & mask;
+        const StereoLanes out = read(wp);
+        chunk.outLeft[i] = out[0];
+        chunk.outRight[i] = out[1];
         if (meters)
-            meters->feed({{inputs[0], inputs[1]},
-                          {chunk.outLeft + start, chunk.outRight + start},
-                          {nullptr, nullptr},
-                          offsets,
-                          count});
+            meters->step<false>(meterLanes, x, out, StereoLanes{}, d);
     }
+    if (meters)
+        meters->giveBack(meterLanes);
     antiDenormal = ad;
     writePos = wp;
     readPos = rp;

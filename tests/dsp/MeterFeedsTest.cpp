@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -25,25 +23,21 @@ MeterSettings settingsFor(int mode, bool ppm)
     return s;
 }
 
-// Both sides fed alike (input and output the same) for `samples` samples, in chunks of up
-// to 64 as the kernels feed them; the published reading of the left side. withGain false
-// feeds as the pass-through kernel does.
+// Both sides fed alike (input and output the same) for `samples` samples; the published
+// reading of the left side. appliesGain false feeds as the pass-through kernel does.
 template <typename Signal>
-float run(MeterFeeds& feeds, int samples, Signal signal, double gain = 1.0, bool withGain = true)
+float run(MeterFeeds& feeds, int samples, Signal signal, double gain = 1.0, bool appliesGain = true)
 {
-    constexpr int kChunk = 64;
-    std::array<double, kChunk> x{};
-    std::array<double, kChunk> gains{};
-    const std::array<double, kChunk> offsets{};
-    for (int start = 0; start < samples; start += kChunk) {
-        const int n = std::min(kChunk, samples - start);
-        for (int i = 0; i < n; ++i) {
-            x[i] = signal(start + i);
-            gains[i] = gain;
-        }
-        const double* g = withGain ? gains.data() : nullptr;
-        feeds.feed({{x.data(), x.data()}, {x.data(), x.data()}, {g, g}, offsets.data(), n});
+    MeterFeeds::Lanes lanes = feeds.takeLanes();
+    for (int i = 0; i < samples; ++i) {
+        const StereoLanes x = broadcast<StereoLanes>(signal(i));
+        const StereoLanes g = broadcast<StereoLanes>(gain);
+        if (appliesGain)
+            feeds.step(lanes, x, x, g, 0.0);
+        else
+            feeds.step<false>(lanes, x, x, g, 0.0);
     }
+    feeds.giveBack(lanes);
     feeds.publish();
     return feeds.meter(0);
 }

@@ -48,7 +48,6 @@ template <typename V, typename D> struct KernelScratch {
     static constexpr int kSamples = OrvalonProcessor::kMaxKernelChunk;
     double offset[kSamples];   // the anti-denormal offset of each sample
     double input[2][kSamples]; // x0 per channel, for the meters
-    double meterGain[2][kSamples]; // the gain each side's output got, for the meters
     double dry[2][kSamples];   // the dry input, S - 1 samples late
     V delayed[3][kSamples];    // the tone-shaped signal, or each band, g + 1 samples late
     D level[4][kSamples];      // detector inputs by slot (bands, then full band)
@@ -295,6 +294,7 @@ private:
         const bool metering = p.metering;
         unsigned owp = p.outputWritePos;
         unsigned orp = p.outputReadPos;
+        MeterFeeds::Lanes meterLanes = metering ? p.meters.takeLanes() : MeterFeeds::Lanes{};
         for (int i = 0; i < n; ++i) {
             V wet;
             V gain;
@@ -332,27 +332,26 @@ private:
                 p.outputs[0][i] = left;
                 p.outputs[1][i] = right;
                 if (metering) {
-                    scratch.meterGain[0][i] = routing == Routing::right ? s.smallSignalGain : gain;
-                    scratch.meterGain[1][i] = routing == Routing::left ? s.smallSignalGain : gain;
+                    const double leftGain = routing == Routing::right ? s.smallSignalGain : gain;
+                    const double rightGain = routing == Routing::left ? s.smallSignalGain : gain;
+                    const int leftInput = rightProcessed() ? 1 : 0;
+                    p.meters.step(meterLanes,
+                                  StereoLanes{scratch.input[leftInput][i],
+                                              scratch.input[1 - leftInput][i]},
+                                  StereoLanes{left, right}, StereoLanes{leftGain, rightGain},
+                                  scratch.offset[i]);
                 }
             } else {
                 p.outputs[0][i] = laneOf(out, 0);
                 p.outputs[1][i] = laneOf(out, 1);
-                if (metering) {
-                    scratch.meterGain[0][i] = laneOf(gain, 0);
-                    scratch.meterGain[1][i] = laneOf(gain, 1);
-                }
+                if (metering)
+                    p.meters.step(meterLanes, StereoLanes{scratch.input[0][i], scratch.input[1][i]},
+                                  out, StereoLanes{laneOf(gain, 0), laneOf(gain, 1)},
+                                  scratch.offset[i]);
             }
         }
-        if (metering) {
-            // Sides: index 0 is the left output, 1 the right.
-            const int leftInput = oneChannel && rightProcessed() ? 1 : 0;
-            p.meters.feed({{scratch.input[leftInput], scratch.input[1 - leftInput]},
-                           {p.outputs[0].data(), p.outputs[1].data()},
-                           {scratch.meterGain[0], scratch.meterGain[1]},
-                           scratch.offset,
-                           n});
-        }
+        if (metering)
+            p.meters.giveBack(meterLanes);
         p.outputWritePos = owp;
         p.outputReadPos = orp;
         const unsigned advance = static_cast<unsigned>(n);

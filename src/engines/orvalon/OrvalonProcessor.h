@@ -132,7 +132,7 @@ private:
     // Room for what the stages of a kernel hand each other within one chunk (the largest
     // kernel's KernelScratch); nothing of it survives the chunk.
     static constexpr std::size_t kScratchBytes =
-        sizeof(double) * kMaxKernelChunk * (1 + 2 + 2 + 2) +
+        sizeof(double) * kMaxKernelChunk * (1 + 2 + 2) +
         sizeof(StereoLanes) * kMaxKernelChunk * (3 + 4 + 4 + 1);
     alignas(StereoLanes) std::array<std::byte, kScratchBytes> scratch{};
 };

@@ -120,9 +120,6 @@ template <PimletProcessor::Layout layout> void PimletProcessor::runKernel(int n,
     std::array<double, kMaxChunk> offsets;
     std::array<V, kMaxChunk> shaped;
     std::array<V, kMaxChunk> levels; // envelopes, then the gains computed from them
-    // Per side, for the meters: the kernel input and the gain applied.
-    std::array<std::array<double, kMaxChunk>, 2> meterInput;
-    std::array<std::array<double, kMaxChunk>, 2> meterGain;
 
     const auto kernelInput = [&](int i, double d) -> V {
         if constexpr (oneChannel)
@@ -171,6 +168,7 @@ template <PimletProcessor::Layout layout> void PimletProcessor::runKernel(int n,
     unsigned wp = writePos;
     unsigned rp = readPos;
     const unsigned mask = ringMask;
+    MeterFeeds::Lanes meterLanes = metering ? meters.takeLanes() : MeterFeeds::Lanes{};
     for (int i = 0; i < n; ++i) {
         const V gain = levels[static_cast<std::size_t>(i)];
         // In the mono kernel the rings' second lane mirrors the first.
@@ -187,19 +185,15 @@ template <PimletProcessor::Layout layout> void PimletProcessor::runKernel(int n,
         outputs[0][i] = out[0];
         outputs[1][i] = out[rightLane];
         if (metering) {
-            const V x = kernelInput(i, offsets[static_cast<std::size_t>(i)]);
-            meterInput[0][static_cast<std::size_t>(i)] = x[0];
-            meterInput[1][static_cast<std::size_t>(i)] = x[rightLane];
-            meterGain[0][static_cast<std::size_t>(i)] = gain[0];
-            meterGain[1][static_cast<std::size_t>(i)] = gain[rightLane];
+            const double d = offsets[static_cast<std::size_t>(i)];
+            const V x = kernelInput(i, d);
+            meters.step(meterLanes, StereoLanes{x[0], x[rightLane]},
+                        StereoLanes{out[0], out[rightLane]}, StereoLanes{gain[0], gain[rightLane]},
+                        d);
         }
     }
     if (metering)
-        meters.feed({{meterInput[0].data(), meterInput[1].data()},
-                     {outputs[0].data(), outputs[1].data()},
-                     {meterGain[0].data(), meterGain[1].data()},
-                     offsets.data(),
-                     n});
+        meters.giveBack(meterLanes);
     writePos = wp;
     readPos = rp;
 }
