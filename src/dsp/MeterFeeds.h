@@ -12,7 +12,9 @@
 // exchange, so no over is lost.
 #pragma once
 
+#include "dsp/BiquadLanes.h"
 #include "dsp/CBiquad.h"
+#include "dsp/Lanes.h"
 
 #include <algorithm>
 #include <array>
@@ -53,27 +55,89 @@ public:
     // Per chunk: the ballistics for the rate the kernel runs at and the current settings.
     void prepare(const MeterSettings& settings, double rate);
 
-    // Per sample and side: input is the kernel input, output the finished output sample,
-    // gain what the kernel applied (only GainRed looks at it); d is the anti-denormal offset.
-    void feed(int side, double input, double output, double gain, double d)
+    // Both sides' state, one per lane (left, right), taken out for a kernel's output loop so
+    // that it stays in registers and its chain of dependent steps runs next to the kernel's
+    // own work; given back after the loop.
+    struct Lanes {
+        BiquadLanes<StereoLanes> vu;
+        StereoLanes meter;
+        std::int64_t overCount[2];
+    };
+    Lanes takeLanes() const
     {
-        Side& s = sides[side];
-        if (mode == kGainRed)
-            s.meter = static_cast<float>(reduction(s, std::abs(gain) * ceilingGain, d));
-        else
-            s.meter = static_cast<float>(level(s, std::abs(mode == kPre ? input : output), d));
-        countOvers(s, mode == kPre ? input : output);
+        const CBiquad* filters[2] = {&sides[0].vu, &sides[1].vu};
+        return {BiquadLanes<StereoLanes>::gather(filters),
+                StereoLanes{sides[0].meter, sides[1].meter},
+                {sides[0].overCount, sides[1].overCount}};
     }
-
-    // The pass-through kernel applies no gain: its GainRed view shows 1.
-    void feedWithoutGain(int side, double input, double output, double d)
+    void giveBack(const Lanes& lanes)
     {
-        Side& s = sides[side];
-        if (mode == kGainRed)
-            s.meter = static_cast<float>(ppm ? ppmReduction(s, 1.0, d) : s.vu.tick(1.0));
-        else
-            s.meter = static_cast<float>(level(s, std::abs(mode == kPre ? input : output), d));
-        countOvers(s, mode == kPre ? input : output);
+        CBiquad* filters[2] = {&sides[0].vu, &sides[1].vu};
+        lanes.vu.scatter(filters);
+        for (int side = 0; side < 2; ++side) {
+            sides[side].meter = static_cast<float>(lanes.meter[side]);
+            sides[side].overCount = lanes.overCount[side];
+        }
+    }
+    // One sample of both sides: input is the kernel input, output the finished output
+    // sample, gain what the kernel applied (only GainRed looks at it); d is the
+    // anti-denormal offset. A kernel that applies no gain (pass-through) shows 1 in GainRed.
+    // Each lane computes exactly what one side's scalar step would, in the same order.
+    template <bool appliesGain = true>
+    void step(Lanes& l, StereoLanes input, StereoLanes output, StereoLanes gain, double d) const
+    {
+        const StereoLanes shown = mode == kPre ? input : output;
+        const StereoLanes rise = broadcast<StereoLanes>(ppmRise);
+        const StereoLanes fall = broadcast<StereoLanes>(ppmFall);
+        if (mode != kGainRed) {
+            if (ppm) {
+                // One pole towards the target; the reading is kept as a float.
+                const StereoLanes target = magnitudeOf(shown) * ppmScale;
+                const StereoLanes m = l.meter;
+                l.meter = floatOf(m + (target - m) * (target > m ? rise : fall) + d);
+            } else {
+                l.meter = tickOf(l.vu, magnitudeOf(shown) * vuScale);
+            }
+        } else if (!appliesGain) {
+            const StereoLanes one = broadcast<StereoLanes>(1.0);
+            const StereoLanes m = l.meter;
+            l.meter = ppm ? floatOf(m + (one - m) * (m > one ? rise : fall) + d) : tickOf(l.vu, one);
+        } else if (ppm) {
+            // A falling gain (more reduction) follows at the rise speed, a recovering one
+            // returns at the fall speed.
+            const StereoLanes relative = magnitudeOf(gain) * ceilingGain / gainReference;
+            const StereoLanes target = minLanes(relative, broadcast<StereoLanes>(kLargestReading));
+            const StereoLanes m = l.meter;
+            l.meter = floatOf(m + (target - m) * (m > target ? rise : fall) + d);
+        } else {
+            const StereoLanes scaledGain = magnitudeOf(gain) * ceilingGain;
+            const StereoLanes relative =
+                minLanes(scaledGain / gainReference, broadcast<StereoLanes>(kLargestReading));
+            const auto isQuiet = scaledGain < quietGain;
+            // A GainRed VU reading whose gain is below quietGain shows 1 and leaves its
+            // filter as it was.
+            if ((isQuiet[0] | isQuiet[1]) == 0) [[likely]] {
+                l.meter = tickOf(l.vu, relative);
+            } else {
+                const BiquadHistory<StereoLanes> before = l.vu.history;
+                const StereoLanes y = tickOf(l.vu, relative);
+                BiquadHistory<StereoLanes>& h = l.vu.history;
+                h.x1 = isQuiet ? before.x1 : h.x1;
+                h.x2 = isQuiet ? before.x2 : h.x2;
+                h.y1 = isQuiet ? before.y1 : h.y1;
+                h.y2 = isQuiet ? before.y2 : h.y2;
+                h.offset = isQuiet ? before.offset : h.offset;
+                l.meter = isQuiet ? broadcast<StereoLanes>(1.0) : y;
+            }
+        }
+        // The length of each side's current run of full-scale samples.
+        const StereoLanes full = magnitudeOf(shown);
+        for (int side = 0; side < 2; ++side) {
+            if (full[side] >= kFullScale)
+                ++l.overCount[side];
+            else if (static_cast<double>(l.overCount[side]) < overThreshold)
+                l.overCount[side] = 0;
+        }
     }
 
     // After each chunk: the editor sees the latest values.
@@ -112,31 +176,6 @@ private:
         CBiquad vu;
     };
 
-    double level(Side& s, double magnitude, double d) const
-    {
-        if (!ppm)
-            return s.vu.tick(magnitude * vuScale);
-        const double target = magnitude * ppmScale;
-        const double m = s.meter;
-        return m + (target - m) * (target > m ? ppmRise : ppmFall) + d;
-    }
-
-    double reduction(Side& s, double scaledGain, double d) const
-    {
-        if (!ppm && scaledGain < quietGain)
-            return 1.0;
-        const double relative = std::min(scaledGain / gainReference, kLargestReading);
-        return ppm ? ppmReduction(s, relative, d) : s.vu.tick(relative);
-    }
-
-    // A falling gain (more reduction) follows at the rise speed, a recovering one returns
-    // at the fall speed.
-    double ppmReduction(const Side& s, double target, double d) const
-    {
-        const double m = s.meter;
-        return m + (target - m) * (m > target ? ppmRise : ppmFall) + d;
-    }
-
     // A full-scale sample still counts after the +-1e-16 anti-denormal offset moved it
     // just below 1 (the spacing of doubles there is 1.1e-16).
     static constexpr double kFullScale = 1.0 - 1e-15;
@@ -144,12 +183,25 @@ private:
     // nothing) are held here, so the ballistics stay finite.
     static constexpr double kLargestReading = 1e30;
 
-    void countOvers(Side& s, double x) const
+    // std::abs per lane: the sign bit cleared.
+    static StereoLanes magnitudeOf(StereoLanes x)
     {
-        if (std::abs(x) >= kFullScale)
-            ++s.overCount;
-        else if (static_cast<double>(s.overCount) < overThreshold)
-            s.overCount = 0;
+        using Bits = long long __attribute__((vector_size(16)));
+        constexpr long long kAllButSign = 0x7fffffffffffffffLL;
+        return reinterpret_cast<StereoLanes>(reinterpret_cast<Bits>(x) &
+                                             Bits{kAllButSign, kAllButSign});
+    }
+    // Each lane rounded to a float and back, as a side's reading is stored.
+    static StereoLanes floatOf(StereoLanes x)
+    {
+        using FloatPair = float __attribute__((vector_size(8)));
+        return __builtin_convertvector(__builtin_convertvector(x, FloatPair), StereoLanes);
+    }
+    // CBiquad::tick per lane: a sample that is not finite counts as silence.
+    static StereoLanes tickOf(BiquadLanes<StereoLanes>& vu, StereoLanes x)
+    {
+        const StereoLanes largest = broadcast<StereoLanes>(1.7976931348623157e308);
+        return vu.tick(magnitudeOf(x) <= largest ? x : StereoLanes{});
     }
 
     std::array<Side, 2> sides;

@@ -27,6 +27,7 @@ void passThrough(const PassThroughChunk& chunk, AntiDenormal& antiDenormal, unsi
     AntiDenormal ad = antiDenormal;
     unsigned wp = writePos;
     unsigned rp = readPos;
+    MeterFeeds::Lanes meterLanes = meters ? meters->takeLanes() : MeterFeeds::Lanes{};
     for (int i = 0; i < chunk.n; ++i) {
         const double d = ad.next();
         const StereoLanes x = StereoLanes{chunk.left[i], chunk.right[i]} + d;
@@ -36,11 +37,11 @@ void passThrough(const PassThroughChunk& chunk, AntiDenormal& antiDenormal, unsi
         const StereoLanes out = read(wp);
         chunk.outLeft[i] = out[0];
         chunk.outRight[i] = out[1];
-        if (meters) {
-            meters->feedWithoutGain(0, x[0], out[0], d);
-            meters->feedWithoutGain(1, x[1], out[1], d);
-        }
+        if (meters)
+            meters->step<false>(meterLanes, x, out, StereoLanes{}, d);
     }
+    if (meters)
+        meters->giveBack(meterLanes);
     antiDenormal = ad;
     writePos = wp;
     readPos = rp;

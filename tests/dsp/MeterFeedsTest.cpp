@@ -23,15 +23,21 @@ MeterSettings settingsFor(int mode, bool ppm)
     return s;
 }
 
-// Both sides fed alike for `samples` samples; the published reading of the left side.
+// Both sides fed alike (input and output the same) for `samples` samples; the published
+// reading of the left side. appliesGain false feeds as the pass-through kernel does.
 template <typename Signal>
-float run(MeterFeeds& feeds, int samples, Signal signal, double gain = 1.0)
+float run(MeterFeeds& feeds, int samples, Signal signal, double gain = 1.0, bool appliesGain = true)
 {
+    MeterFeeds::Lanes lanes = feeds.takeLanes();
     for (int i = 0; i < samples; ++i) {
-        const double x = signal(i);
-        feeds.feed(0, x, x, gain, 0.0);
-        feeds.feed(1, x, x, gain, 0.0);
+        const StereoLanes x = broadcast<StereoLanes>(signal(i));
+        const StereoLanes g = broadcast<StereoLanes>(gain);
+        if (appliesGain)
+            feeds.step(lanes, x, x, g, 0.0);
+        else
+            feeds.step<false>(lanes, x, x, g, 0.0);
     }
+    feeds.giveBack(lanes);
     feeds.publish();
     return feeds.meter(0);
 }
@@ -85,10 +91,10 @@ TEST(MeterFeeds, GainReductionIsRelativeToTheSmallSignalGain)
                     0.5, 1e-3)
             << ppm;
         // The pass-through kernel applies no gain and reads 1.
-        for (int i = 0; i < 5 * 44100; ++i)
-            feeds.feedWithoutGain(0, 0.1, 0.1, 0.0);
-        feeds.publish();
-        EXPECT_NEAR(feeds.meter(0), 1.0, 1e-3) << ppm;
+        EXPECT_NEAR(run(
+                        feeds, 5 * 44100, [](int) { return 0.1; }, 1.0, false),
+                    1.0, 1e-3)
+            << ppm;
     }
 }
 

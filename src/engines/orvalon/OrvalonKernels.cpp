@@ -294,6 +294,7 @@ private:
         const bool metering = p.metering;
         unsigned owp = p.outputWritePos;
         unsigned orp = p.outputReadPos;
+        MeterFeeds::Lanes meterLanes = metering ? p.meters.takeLanes() : MeterFeeds::Lanes{};
         for (int i = 0; i < n; ++i) {
             V wet;
             V gain;
@@ -321,7 +322,6 @@ private:
 
             const V dry = lanesOf<V>(scratch.dry[0][i], scratch.dry[1][i]);
             const V out = (dry + mix * (wetOut - dry)) * outputGain;
-            const double d = scratch.offset[i];
 
             // Sides: index 0 is the left output, 1 the right.
             if constexpr (oneChannel) {
@@ -334,19 +334,24 @@ private:
                 if (metering) {
                     const double leftGain = routing == Routing::right ? s.smallSignalGain : gain;
                     const double rightGain = routing == Routing::left ? s.smallSignalGain : gain;
-                    p.meters.feed(0, scratch.input[rightProcessed() ? 1 : 0][i], left, leftGain, d);
-                    p.meters.feed(1, scratch.input[rightProcessed() ? 0 : 1][i], right, rightGain,
-                                  d);
+                    const int leftInput = rightProcessed() ? 1 : 0;
+                    p.meters.step(meterLanes,
+                                  StereoLanes{scratch.input[leftInput][i],
+                                              scratch.input[1 - leftInput][i]},
+                                  StereoLanes{left, right}, StereoLanes{leftGain, rightGain},
+                                  scratch.offset[i]);
                 }
             } else {
                 p.outputs[0][i] = laneOf(out, 0);
                 p.outputs[1][i] = laneOf(out, 1);
-                if (metering) {
-                    p.meters.feed(0, scratch.input[0][i], laneOf(out, 0), laneOf(gain, 0), d);
-                    p.meters.feed(1, scratch.input[1][i], laneOf(out, 1), laneOf(gain, 1), d);
-                }
+                if (metering)
+                    p.meters.step(meterLanes, StereoLanes{scratch.input[0][i], scratch.input[1][i]},
+                                  out, StereoLanes{laneOf(gain, 0), laneOf(gain, 1)},
+                                  scratch.offset[i]);
             }
         }
+        if (metering)
+            p.meters.giveBack(meterLanes);
         p.outputWritePos = owp;
         p.outputReadPos = orp;
         const unsigned advance = static_cast<unsigned>(n);

@@ -168,6 +168,7 @@ template <PimletProcessor::Layout layout> void PimletProcessor::runKernel(int n,
     unsigned wp = writePos;
     unsigned rp = readPos;
     const unsigned mask = ringMask;
+    MeterFeeds::Lanes meterLanes = metering ? meters.takeLanes() : MeterFeeds::Lanes{};
     for (int i = 0; i < n; ++i) {
         const V gain = levels[static_cast<std::size_t>(i)];
         // In the mono kernel the rings' second lane mirrors the first.
@@ -186,10 +187,13 @@ template <PimletProcessor::Layout layout> void PimletProcessor::runKernel(int n,
         if (metering) {
             const double d = offsets[static_cast<std::size_t>(i)];
             const V x = kernelInput(i, d);
-            meters.feed(0, x[0], out[0], gain[0], d);
-            meters.feed(1, x[rightLane], out[rightLane], gain[rightLane], d);
+            meters.step(meterLanes, StereoLanes{x[0], x[rightLane]},
+                        StereoLanes{out[0], out[rightLane]}, StereoLanes{gain[0], gain[rightLane]},
+                        d);
         }
     }
+    if (metering)
+        meters.giveBack(meterLanes);
     writePos = wp;
     readPos = rp;
 }
