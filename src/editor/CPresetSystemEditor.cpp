@@ -76,8 +76,8 @@ bool CPresetSystemEditor::openPresetBar()
     if (!frame || !presetSystem)
         return false;
     CBitmap* frameBackground = frame->getBackground();
-    for (const PresetControlSpec& spec : kPresetBarControls)
-        addBarControl(spec, frameBackground);
+    for (const PresetControlSpec& layoutEntry : kPresetBarControls)
+        addBarControl(layoutEntry, frameBackground);
     presetSystem->setPresetView(this);
     barOpen = true;
     return true;
@@ -93,26 +93,28 @@ void CPresetSystemEditor::closePresetBar()
     programMenu = nullptr;
 }
 
-void CPresetSystemEditor::addBarControl(const PresetControlSpec& spec, CBitmap* frameBackground)
+void CPresetSystemEditor::addBarControl(const PresetControlSpec& layoutEntry,
+                                        CBitmap* frameBackground)
 {
-    const CRect place(spec.row.left, bar.top + spec.row.top, spec.row.right,
-                      bar.top + spec.row.bottom);
-    CBitmap* bitmap = spec.bitmap != kNoBitmap ? new CBitmap(spec.bitmap) : nullptr;
-    CControl* control = makeBarControl(spec, place, bitmap, frameBackground);
+    const CRect place(layoutEntry.row.left, bar.top + layoutEntry.row.top, layoutEntry.row.right,
+                      bar.top + layoutEntry.row.bottom);
+    CBitmap* bitmap = layoutEntry.bitmap != kNoBitmap ? new CBitmap(layoutEntry.bitmap) : nullptr;
+    CControl* control = makeBarControl(layoutEntry, place, bitmap, frameBackground);
     if (bitmap)
         bitmap->forget();
     frame->addView(control);
-    barControls[static_cast<size_t>(&spec - kPresetBarControls.data())] = control;
+    barControls[static_cast<size_t>(&layoutEntry - kPresetBarControls.data())] = control;
 }
 
-CControl* CPresetSystemEditor::makeBarControl(const PresetControlSpec& spec, const CRect& place,
-                                              CBitmap* bitmap, CBitmap* frameBackground)
+CControl* CPresetSystemEditor::makeBarControl(const PresetControlSpec& layoutEntry,
+                                              const CRect& place, CBitmap* bitmap,
+                                              CBitmap* frameBackground)
 {
-    const int32_t tag = bar.baseTag + spec.tagOffset;
+    const int32_t tag = bar.baseTag + layoutEntry.tagOffset;
     // Frame heights come from the bitmaps as loaded; a bitmap that did not load draws
     // nothing, and its control is made all the same.
-    const double frameHeight = bitmap ? bitmap->getHeight() / spec.frames : 0.0;
-    switch (spec.kind) {
+    const double frameHeight = bitmap ? bitmap->getHeight() / layoutEntry.frames : 0.0;
+    switch (layoutEntry.kind) {
     case PresetControlKind::CTextEdit: {
         const double centre = (place.top + place.bottom) / 2.0;
         const double half = kNameFieldFontSize / 2.0 + 2.0;
@@ -146,7 +148,7 @@ CControl* CPresetSystemEditor::makeBarControl(const PresetControlSpec& spec, con
         return new CSaveLoadButton(place, this, tag, frameHeight, bitmap, CPoint());
     case PresetControlKind::CPSKickButton:
         return new CPSKickButton(place, this, tag, frameHeight, bitmap, CPoint(),
-                                 spec.doubleClickOnly);
+                                 layoutEntry.doubleClickOnly);
     }
     return nullptr;
 }

@@ -58,8 +58,8 @@ protected:
     bool isPresetTag(int32_t tag) const;
 
 private:
-    void addBarControl(const layout::PresetControlSpec& spec, CBitmap* frameBackground);
-    CControl* makeBarControl(const layout::PresetControlSpec& spec, const CRect& rect,
+    void addBarControl(const layout::PresetControlSpec& layoutEntry, CBitmap* frameBackground);
+    CControl* makeBarControl(const layout::PresetControlSpec& layoutEntry, const CRect& rect,
                              CBitmap* bitmap, CBitmap* frameBackground);
     void renameFromField();
     void loadFile(bool bank, bool endianReversed);

@@ -233,9 +233,9 @@ struct EditorLayout {
     }
     constexpr const BitmapSpec* bitmap(int32_t id) const
     {
-        for (const BitmapSpec& spec : bitmaps)
-            if (spec.id == id)
-                return &spec;
+        for (const BitmapSpec& layoutEntry : bitmaps)
+            if (layoutEntry.id == id)
+                return &layoutEntry;
         return nullptr;
     }
 };

@@ -131,115 +131,120 @@ float LayoutBuilder::parameter(int32_t tag) const
     return sources.effect.getParameter(tag);
 }
 
-bool LayoutBuilder::isEssential(const ControlSpec& spec) const
+bool LayoutBuilder::isEssential(const ControlSpec& layoutEntry) const
 {
-    return layout.openNeedsMetersAndSettings &&
-           (spec.kind == ControlKind::COldVuMeter || spec.page == layout::Page::Settings);
+    return layout.openNeedsMetersAndSettings && (layoutEntry.kind == ControlKind::COldVuMeter ||
+                                                 layoutEntry.page == layout::Page::Settings);
 }
 
 bool LayoutBuilder::build(layout::Page page, CViewContainer& container, CBitmap* pageBackground)
 {
-    for (const ControlSpec& spec : layout.controls) {
-        if (spec.page != page)
+    for (const ControlSpec& layoutEntry : layout.controls) {
+        if (layoutEntry.page != page)
             continue;
         CView* view = nullptr;
         try {
-            view = make(spec, pageBackground);
+            view = make(layoutEntry, pageBackground);
         } catch (const std::bad_alloc&) {
-            if (isEssential(spec))
+            if (isEssential(layoutEntry))
                 return false;
             continue; // left out; every later use of a role pointer checks for null
         }
         if (!view)
             continue;
-        note(spec, view);
+        note(layoutEntry, view);
         // The entry field joins the page only while the user types.
-        if (spec.kind != ControlKind::CMyTextEdit)
+        if (layoutEntry.kind != ControlKind::CMyTextEdit)
             container.addView(view);
     }
     return true;
 }
 
-CView* LayoutBuilder::make(const ControlSpec& spec, CBitmap* pageBackground)
+CView* LayoutBuilder::make(const ControlSpec& layoutEntry, CBitmap* pageBackground)
 {
-    const CRect rect = rectOf(spec.rect);
+    const CRect rect = rectOf(layoutEntry.rect);
     CControlListener* listener = &sources.listener;
-    CBitmap* art = bitmap(spec.bitmap);
+    CBitmap* art = bitmap(layoutEntry.bitmap);
     CControl* control = nullptr;
-    switch (spec.kind) {
+    switch (layoutEntry.kind) {
     case ControlKind::CBackDisplay:
-        return makeDisplay(spec, pageBackground);
+        return makeDisplay(layoutEntry, pageBackground);
     case ControlKind::CClickRect:
-        return new CClickRect(rect, listener, spec.tag);
+        return new CClickRect(rect, listener, layoutEntry.tag);
     case ControlKind::CMyOnOffButton:
-        control = new CMyOnOffButton(rect, listener, spec.tag, art);
+        control = new CMyOnOffButton(rect, listener, layoutEntry.tag, art);
         break;
     case ControlKind::CMyLRUDButton:
-        control = new CMyLRUDButton(rect, listener, spec.tag, art);
+        control = new CMyLRUDButton(rect, listener, layoutEntry.tag, art);
         break;
     case ControlKind::CMyVerticalSwitch:
-        control = new CMyVerticalSwitch(rect, listener, spec.tag, spec.frames, spec.frameHeight,
-                                        spec.positions, art);
+        control = new CMyVerticalSwitch(rect, listener, layoutEntry.tag, layoutEntry.frames,
+                                        layoutEntry.frameHeight, layoutEntry.positions, art);
         break;
     case ControlKind::CVerticalSwitch:
-        control = new CVerticalSwitch(rect, listener, spec.tag, spec.frames, spec.frameHeight,
-                                      spec.positions, art);
+        control = new CVerticalSwitch(rect, listener, layoutEntry.tag, layoutEntry.frames,
+                                      layoutEntry.frameHeight, layoutEntry.positions, art);
         break;
     case ControlKind::CAnimKnob:
-        control = new CAnimKnob(rect, listener, spec.tag, spec.frames, spec.frameHeight, art);
+        control = new CAnimKnob(rect, listener, layoutEntry.tag, layoutEntry.frames,
+                                layoutEntry.frameHeight, art);
         break;
     case ControlKind::CAnimKnob2:
-        control = new CAnimKnob2(rect, &sources.valueEntryEditor, spec.tag, spec.frames,
-                                 spec.frameHeight, art);
+        control = new CAnimKnob2(rect, &sources.valueEntryEditor, layoutEntry.tag,
+                                 layoutEntry.frames, layoutEntry.frameHeight, art);
         break;
     case ControlKind::CAnimKnob3:
-        control = new CAnimKnob3(rect, listener, spec.tag, spec.frames, spec.frameWidth,
-                                 spec.frameHeight, art);
+        control = new CAnimKnob3(rect, listener, layoutEntry.tag, layoutEntry.frames,
+                                 layoutEntry.frameWidth, layoutEntry.frameHeight, art);
         break;
     case ControlKind::CMovieMeter: {
-        const auto scale = static_cast<int32_t>(std::lround(parameter(spec.tag)));
-        auto* meter = new CMovieMeter(rect, listener, spec.tag, spec.frames, spec.frameHeight, art,
-                                      bitmap(spec.altBitmap), CPoint(), scale);
-        meter->setMin(spec.minValue);
-        meter->setMax(spec.maxValue);
+        const auto scale = static_cast<int32_t>(std::lround(parameter(layoutEntry.tag)));
+        auto* meter = new CMovieMeter(rect, listener, layoutEntry.tag, layoutEntry.frames,
+                                      layoutEntry.frameHeight, art, bitmap(layoutEntry.altBitmap),
+                                      CPoint(), scale);
+        meter->setMin(layoutEntry.minValue);
+        meter->setMax(layoutEntry.maxValue);
         return meter;
     }
     case ControlKind::CMovieLED:
-        return new CMovieLED(rect, listener, spec.tag, spec.frames, spec.frameHeight, art);
+        return new CMovieLED(rect, listener, layoutEntry.tag, layoutEntry.frames,
+                             layoutEntry.frameHeight, art);
     case ControlKind::COldVuMeter:
-        return makeNeedleMeter(spec);
+        return makeNeedleMeter(layoutEntry);
     case ControlKind::CCounter:
-        return new CCounter(rect, listener, spec.tag, spec.initialValue, spec.initialMode,
-                            static_cast<int32_t>(rect.left), static_cast<int32_t>(rect.top),
-                            spec.frameWidth, spec.frameHeight, art);
+        return new CCounter(rect, listener, layoutEntry.tag, layoutEntry.initialValue,
+                            layoutEntry.initialMode, static_cast<int32_t>(rect.left),
+                            static_cast<int32_t>(rect.top), layoutEntry.frameWidth,
+                            layoutEntry.frameHeight, art);
     case ControlKind::CMyTextEdit:
-        return makeValueEntry(spec);
+        return makeValueEntry(layoutEntry);
     case ControlKind::CViewContainerSwitch:
-        return new CViewContainerSwitch(rect, listener, spec.tag);
+        return new CViewContainerSwitch(rect, listener, layoutEntry.tag);
     case ControlKind::CLabel2:
-        return new CLabel2(rect, spec.text);
+        return new CLabel2(rect, layoutEntry.text);
     }
     if (control) {
-        control->setDefaultValue(spec.defaultValue);
-        if (showsParameter(spec.kind))
-            control->setValue(parameter(spec.tag));
+        control->setDefaultValue(layoutEntry.defaultValue);
+        if (showsParameter(layoutEntry.kind))
+            control->setValue(parameter(layoutEntry.tag));
     }
     return control;
 }
 
-CView* LayoutBuilder::makeDisplay(const ControlSpec& spec, CBitmap* pageBackground)
+CView* LayoutBuilder::makeDisplay(const ControlSpec& layoutEntry, CBitmap* pageBackground)
 {
-    auto* display = new CBackDisplay(rectOf(spec.rect), pageBackground, kNoFrame);
-    display->setTag(spec.tag);
-    display->setBackOffset(pointOf(spec.backOffset));
+    auto* display = new CBackDisplay(rectOf(layoutEntry.rect), pageBackground, kNoFrame);
+    display->setTag(layoutEntry.tag);
+    display->setBackOffset(pointOf(layoutEntry.backOffset));
     display->setHoriAlign(kCenterText);
     display->setFont(kNormalFontVerySmall);
-    display->setFontColor(colourOf(spec.page == layout::Page::Main ? layout.mainDisplayText
-                                                                   : layout.settingsDisplayText));
-    display->setStringConvert(formatterOf(spec.formatter));
-    switch (spec.source) {
+    display->setFontColor(colourOf(layoutEntry.page == layout::Page::Main
+                                       ? layout.mainDisplayText
+                                       : layout.settingsDisplayText));
+    display->setStringConvert(formatterOf(layoutEntry.formatter));
+    switch (layoutEntry.source) {
     case layout::DisplaySource::Parameter:
-        display->setValue(sources.readouts.displayValue(spec.tag));
+        display->setValue(sources.readouts.displayValue(layoutEntry.tag));
         break;
     case layout::DisplaySource::LatencyMs:
         display->setValue(sources.readouts.latencyMs());
@@ -251,28 +256,29 @@ CView* LayoutBuilder::makeDisplay(const ControlSpec& spec, CBitmap* pageBackgrou
     return display;
 }
 
-CView* LayoutBuilder::makeNeedleMeter(const ControlSpec& spec)
+CView* LayoutBuilder::makeNeedleMeter(const ControlSpec& layoutEntry)
 {
-    if (!spec.needle)
+    if (!layoutEntry.needle)
         return nullptr;
-    const layout::NeedleMeterSpec& needle = *spec.needle;
+    const layout::NeedleMeterSpec& needle = *layoutEntry.needle;
     CBitmap* bezel = needle.bezelName ? bitmap(needle.bezelName) : bitmap(needle.bezelBitmap);
-    auto* meter = new COldVuMeter(rectOf(spec.rect), &sources.listener, spec.tag,
-                                  bitmap(spec.bitmap), bezel, pointOf(needle.lamp), needle.bezel.x,
-                                  needle.bezel.y, bitmap(needle.lampBitmap), needle.pivot.x,
-                                  needle.pivot.y, static_cast<float>(needle.innerRadius),
-                                  static_cast<float>(needle.outerRadius));
-    meter->setMin(spec.minValue);
-    meter->setMax(spec.maxValue);
+    auto* meter = new COldVuMeter(
+        rectOf(layoutEntry.rect), &sources.listener, layoutEntry.tag, bitmap(layoutEntry.bitmap),
+        bezel, pointOf(needle.lamp), needle.bezel.x, needle.bezel.y, bitmap(needle.lampBitmap),
+        needle.pivot.x, needle.pivot.y, static_cast<float>(needle.innerRadius),
+        static_cast<float>(needle.outerRadius));
+    meter->setMin(layoutEntry.minValue);
+    meter->setMax(layoutEntry.maxValue);
     meter->setDefaultValue(needle.defaultValue);
     meter->setOverState(needle.overState);
     meter->setValue(needle.initialValue);
     return meter;
 }
 
-CView* LayoutBuilder::makeValueEntry(const ControlSpec& spec)
+CView* LayoutBuilder::makeValueEntry(const ControlSpec& layoutEntry)
 {
-    auto* field = new CMyTextEdit(rectOf(spec.rect), &sources.listener, spec.tag, "", nullptr, 0);
+    auto* field = new CMyTextEdit(rectOf(layoutEntry.rect), &sources.listener, layoutEntry.tag, "",
+                                  nullptr, 0);
     field->setBackColor(colourOf(layout.entryBack));
     field->setFrameColor(colourOf(layout.entryBack));
     field->setFontColor(colourOf(layout.entryText));
@@ -280,17 +286,17 @@ CView* LayoutBuilder::makeValueEntry(const ControlSpec& spec)
     return field;
 }
 
-void LayoutBuilder::note(const ControlSpec& spec, CView* view)
+void LayoutBuilder::note(const ControlSpec& layoutEntry, CView* view)
 {
     auto* control = dynamic_cast<CControl*>(view);
     if (!control)
         return;
-    switch (spec.kind) {
+    switch (layoutEntry.kind) {
     case ControlKind::CBackDisplay: {
         auto* display = static_cast<CBackDisplay*>(view);
-        if (spec.source == layout::DisplaySource::LatencyMs)
+        if (layoutEntry.source == layout::DisplaySource::LatencyMs)
             controls.latencyMs = display;
-        else if (spec.source == layout::DisplaySource::LatencySamples)
+        else if (layoutEntry.source == layout::DisplaySource::LatencySamples)
             controls.latencySamples = display;
         else
             controls.parameterDisplays.push_back(display);
@@ -315,8 +321,8 @@ void LayoutBuilder::note(const ControlSpec& spec, CView* view)
         controls.valueEntry = static_cast<CMyTextEdit*>(view);
         return;
     default:
-        if (spec.tag != layout::kNoTag)
-            controls.byTag.emplace_back(spec.tag, control);
+        if (layoutEntry.tag != layout::kNoTag)
+            controls.byTag.emplace_back(layoutEntry.tag, control);
         return;
     }
 }

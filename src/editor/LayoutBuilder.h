@@ -49,12 +49,12 @@ public:
     bool build(layout::Page page, CViewContainer& container, CBitmap* pageBackground);
 
 private:
-    CView* make(const layout::ControlSpec& spec, CBitmap* pageBackground);
-    CView* makeDisplay(const layout::ControlSpec& spec, CBitmap* pageBackground);
-    CView* makeNeedleMeter(const layout::ControlSpec& spec);
-    CView* makeValueEntry(const layout::ControlSpec& spec);
-    void note(const layout::ControlSpec& spec, CView* view);
-    bool isEssential(const layout::ControlSpec& spec) const;
+    CView* make(const layout::ControlSpec& layoutEntry, CBitmap* pageBackground);
+    CView* makeDisplay(const layout::ControlSpec& layoutEntry, CBitmap* pageBackground);
+    CView* makeNeedleMeter(const layout::ControlSpec& layoutEntry);
+    CView* makeValueEntry(const layout::ControlSpec& layoutEntry);
+    void note(const layout::ControlSpec& layoutEntry, CView* view);
+    bool isEssential(const layout::ControlSpec& layoutEntry) const;
     float parameter(int32_t tag) const;
 
     const layout::EditorLayout& layout;

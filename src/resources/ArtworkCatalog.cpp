@@ -29,11 +29,9 @@ namespace {
 
 using Pieces = std::vector<ArtworkPiece>;
 
-ArtworkPiece knobStrip(int32_t id, int width, int frames, int frameHeight,
-                       KnobStyle style = {})
+ArtworkPiece knobStrip(int32_t id, int width, int frames, int frameHeight, KnobStyle style = {})
 {
-    return {id, nullptr, width, frames * frameHeight, frames, 0, false,
-            [=](Canvas& canvas) {
+    return {id, nullptr, width, frames * frameHeight, frames, 0, false, [=](Canvas& canvas) {
                 KnobFilmstrip::draw(canvas, {frames, width, frameHeight, frames}, style);
             }};
 }
@@ -42,20 +40,25 @@ ArtworkPiece knobGrid(int32_t id, int frames, int frameWidth, int frameHeight, i
                       KnobStyle style)
 {
     const FrameGrid grid{frames, frameWidth, frameHeight, rows};
-    return {id, nullptr, grid.width(), grid.height(), frames, rows, false,
-            [=](Canvas& canvas) { KnobFilmstrip::draw(canvas, grid, style); }};
+    return {id,           nullptr,
+            grid.width(), grid.height(),
+            frames,       rows,
+            false,        [=](Canvas& canvas) { KnobFilmstrip::draw(canvas, grid, style); }};
 }
 
 ArtworkPiece toggle(int32_t id, int width, int frameHeight, Rgb lamp)
 {
-    return {id, nullptr, width, 2 * frameHeight, 2, 0, false,
-            [=](Canvas& canvas) { ToggleSwitch::draw(canvas, width, frameHeight, lamp); }};
+    return {id,    nullptr,
+            width, 2 * frameHeight,
+            2,     0,
+            false, [=](Canvas& canvas) { ToggleSwitch::draw(canvas, width, frameHeight, lamp); }};
 }
 
 ArtworkPiece pushButton(int32_t id, int size, Rgb lamp)
 {
-    return {id, nullptr, size, 2 * size, 2, 0, false,
-            [=](Canvas& canvas) { PushButton::draw(canvas, size, size, lamp); }};
+    return {
+        id, nullptr, size,  2 * size,
+        2,  0,       false, [=](Canvas& canvas) { PushButton::draw(canvas, size, size, lamp); }};
 }
 
 ArtworkPiece slide(int32_t id, int width, int frames, int frameHeight, int positions)
@@ -67,32 +70,34 @@ ArtworkPiece slide(int32_t id, int width, int frames, int frameHeight, int posit
 
 ArtworkPiece glyphs()
 {
-    return {19021, nullptr, 9, 18 * 17, 18, 0, false,
-            [](Canvas& canvas) { SegmentGlyphs::draw(canvas, 9, 17); }};
+    return {19021, nullptr, 9,     18 * 17,
+            18,    0,       false, [](Canvas& canvas) { SegmentGlyphs::draw(canvas, 9, 17); }};
 }
 
 ArtworkPiece overLamps(std::vector<double> glow)
 {
     const int frames = static_cast<int>(glow.size());
-    return {19026, nullptr, 21, frames * 21, frames, 0, false,
-            [glow](Canvas& canvas) { OverLamp::draw(canvas, 21, glow); }};
+    return {19026,  nullptr, 21,    frames * 21,
+            frames, 0,       false, [glow](Canvas& canvas) { OverLamp::draw(canvas, 21, glow); }};
 }
 
 // The preset bar's pictures, at the sizes of its layout table.
 void addPresetBar(Pieces& pieces)
 {
-    for (const layout::BitmapSpec& spec : layout::kPresetBarBitmaps) {
-        const int width = spec.width;
-        const int frameHeight = spec.height / spec.frames;
+    for (const layout::BitmapSpec& layoutEntry : layout::kPresetBarBitmaps) {
+        const int width = layoutEntry.width;
+        const int frameHeight = layoutEntry.height / layoutEntry.frames;
         std::function<void(Canvas&)> draw;
-        switch (spec.id) {
+        switch (layoutEntry.id) {
         case 19990:
             draw = [=](Canvas& c) { PresetLabelButton::draw(c, width, frameHeight, "Bank"); };
             break;
         case 19899:
             draw = [=](Canvas& c) { PresetLabelButton::draw(c, width, frameHeight, "Preset"); };
             break;
-        case 19997: draw = [=](Canvas& c) { PresetRocker::draw(c, width, frameHeight); }; break;
+        case 19997:
+            draw = [=](Canvas& c) { PresetRocker::draw(c, width, frameHeight); };
+            break;
         case 19991:
         case 19992:
         case 19993:
@@ -107,7 +112,8 @@ void addPresetBar(Pieces& pieces)
             };
             break;
         }
-        pieces.push_back({spec.id, nullptr, spec.width, spec.height, spec.frames, 0, false, draw});
+        pieces.push_back({layoutEntry.id, nullptr, layoutEntry.width, layoutEntry.height,
+                          layoutEntry.frames, 0, false, draw});
     }
 }
 
@@ -121,15 +127,14 @@ KnobStyle heroKnob()
 void addOrvalonPieces(Pieces& pieces, bool version1)
 {
     // The page pictures are drawn from the version's layout table.
-    const layout::EditorLayout& editor = version1 ? layout::kOrvalon1Layout : layout::kOrvalon2Layout;
+    const layout::EditorLayout& editor =
+        version1 ? layout::kOrvalon1Layout : layout::kOrvalon2Layout;
     const layout::OrvalonNumbering& numbering =
         version1 ? layout::kOrvalon1Numbering : layout::kOrvalon2Numbering;
-    pieces.push_back({editor.frameBackground, nullptr, 450, 460, 1, 0, true, [&](Canvas& c) {
-                          OrvalonMainFace::draw(c, editor, numbering);
-                      }});
-    pieces.push_back({19002, nullptr, 450, 445, 1, 0, true, [&](Canvas& c) {
-                          OrvalonSettingsFace::draw(c, editor, numbering);
-                      }});
+    pieces.push_back({editor.frameBackground, nullptr, 450, 460, 1, 0, true,
+                      [&](Canvas& c) { OrvalonMainFace::draw(c, editor, numbering); }});
+    pieces.push_back({19002, nullptr, 450, 445, 1, 0, true,
+                      [&](Canvas& c) { OrvalonSettingsFace::draw(c, editor, numbering); }});
     pieces.push_back({19003, nullptr, 136, 7070, 101, 0, false, [](Canvas& c) {
                           NeedleMeterStrip::draw(c, 136, 70, 101, MeterScaleKind::Normal);
                       }});
@@ -145,9 +150,8 @@ void addOrvalonPieces(Pieces& pieces, bool version1)
     pieces.push_back(knobStrip(19013, 60, 101, 50));
     pieces.push_back(toggle(version1 ? 19114 : 19014, 36, 40, palette::kLedGreen));
     pieces.push_back(toggle(19015, 36, 40, palette::kLedAmber));
-    pieces.push_back({19016, nullptr, 51, 192, 4, 0, false, [](Canvas& c) {
-                          StereoSelector::draw(c, 51, 48, palette::kLedGreen);
-                      }});
+    pieces.push_back({19016, nullptr, 51, 192, 4, 0, false,
+                      [](Canvas& c) { StereoSelector::draw(c, 51, 48, palette::kLedGreen); }});
     pieces.push_back(toggle(19017, 38, 40, palette::kLedAmber));
     pieces.push_back(glyphs());
     pieces.push_back(knobStrip(19024, 60, 101, 56));
@@ -168,12 +172,10 @@ void addPimletPieces(Pieces& pieces)
     constexpr double kPivotX = 121.5 - 49;
     constexpr double kPivotY = 119.5 - 34;
     // The page pictures are drawn from the layout table.
-    pieces.push_back({19100, nullptr, 450, 377, 1, 0, true, [](Canvas& c) {
-                          PimletMainFace::draw(c, layout::kPimletLayout);
-                      }});
-    pieces.push_back({19002, nullptr, 450, 360, 1, 0, true, [](Canvas& c) {
-                          PimletSettingsFace::draw(c, layout::kPimletLayout);
-                      }});
+    pieces.push_back({19100, nullptr, 450, 377, 1, 0, true,
+                      [](Canvas& c) { PimletMainFace::draw(c, layout::kPimletLayout); }});
+    pieces.push_back({19002, nullptr, 450, 360, 1, 0, true,
+                      [](Canvas& c) { PimletSettingsFace::draw(c, layout::kPimletLayout); }});
     pieces.push_back(slide(19005, 41, 3, 50, 3));
     pieces.push_back(slide(19006, 38, 2, 47, 2));
     pieces.push_back(knobStrip(19007, 62, 41, 62));
@@ -225,9 +227,12 @@ std::vector<ArtworkPiece> ArtworkCatalog::pieces(Deliverable deliverable)
 const char* ArtworkCatalog::name(Deliverable deliverable)
 {
     switch (deliverable) {
-    case Deliverable::Orvalon2: return "orvalon2";
-    case Deliverable::Orvalon1: return "orvalon";
-    case Deliverable::Pimlet: return "pimlet";
+    case Deliverable::Orvalon2:
+        return "orvalon2";
+    case Deliverable::Orvalon1:
+        return "orvalon";
+    case Deliverable::Pimlet:
+        return "pimlet";
     }
     return "";
 }

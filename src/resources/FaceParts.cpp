@@ -68,18 +68,18 @@ std::vector<const layout::ControlSpec*> controlsOf(const layout::EditorLayout& l
                                                    layout::Page page, layout::ControlKind kind)
 {
     std::vector<const layout::ControlSpec*> found;
-    for (const layout::ControlSpec& spec : layout.controls)
-        if (spec.page == page && spec.kind == kind)
-            found.push_back(&spec);
+    for (const layout::ControlSpec& layoutEntry : layout.controls)
+        if (layoutEntry.page == page && layoutEntry.kind == kind)
+            found.push_back(&layoutEntry);
     return found;
 }
 
 const layout::ControlSpec* controlWithTag(const layout::EditorLayout& layout, layout::Page page,
                                           int32_t tag)
 {
-    for (const layout::ControlSpec& spec : layout.controls)
-        if (spec.page == page && spec.tag == tag)
-            return &spec;
+    for (const layout::ControlSpec& layoutEntry : layout.controls)
+        if (layoutEntry.page == page && layoutEntry.tag == tag)
+            return &layoutEntry;
     return nullptr;
 }
 
@@ -213,12 +213,12 @@ void positionLegends(cairo_t* cr, const Box& control, std::initializer_list<cons
     }
 }
 
-void meterSwitchName(cairo_t* cr, const layout::ControlSpec& spec)
+void meterSwitchName(cairo_t* cr, const layout::ControlSpec& layoutEntry)
 {
     // A knob's name size: at a legend's size the small capitals would be too small to read.
     const LegendStyle name = nameStyle();
-    if (spec.caption)
-        nameAbove(cr, boxOf(spec.rect), spec.caption, name, 3);
+    if (layoutEntry.caption)
+        nameAbove(cr, boxOf(layoutEntry.rect), layoutEntry.caption, name, 3);
 }
 
 void meterBridge(cairo_t* cr, const std::vector<Box>& parts, const Margins& margins)
@@ -232,29 +232,30 @@ void meterBridge(cairo_t* cr, const std::vector<Box>& parts, const Margins& marg
     Plate::recessed(cr, panel, palette::kPanelRecess, 5);
 }
 
-void mainPageKnob(cairo_t* cr, const layout::ControlSpec& spec, const KnobScaleStyle& scale,
+void mainPageKnob(cairo_t* cr, const layout::ControlSpec& layoutEntry, const KnobScaleStyle& scale,
                   bool hero)
 {
     LegendStyle name = nameStyle();
     if (hero)
         name.capHeight = 8;
-    knobWithScale(cr, boxOf(spec.rect), scale, spec.caption ? spec.caption : "", name);
+    knobWithScale(cr, boxOf(layoutEntry.rect), scale,
+                  layoutEntry.caption ? layoutEntry.caption : "", name);
 }
 
-void drawCommonMainControl(cairo_t* cr, const layout::ControlSpec& spec, Rgb accent)
+void drawCommonMainControl(cairo_t* cr, const layout::ControlSpec& layoutEntry, Rgb accent)
 {
-    const Box box = boxOf(spec.rect);
-    switch (spec.kind) {
+    const Box box = boxOf(layoutEntry.rect);
+    switch (layoutEntry.kind) {
     case layout::ControlKind::CMyOnOffButton:
     case layout::ControlKind::CMyLRUDButton:
-        if (spec.caption)
-            nameAbove(cr, box, spec.caption, nameStyle());
+        if (layoutEntry.caption)
+            nameAbove(cr, box, layoutEntry.caption, nameStyle());
         break;
     case layout::ControlKind::CCounter:
         FacePlates::readoutGlass(cr, box);
         break;
     case layout::ControlKind::CViewContainerSwitch:
-        FacePlates::logoPlate(cr, box, spec.caption ? spec.caption : "", accent);
+        FacePlates::logoPlate(cr, box, layoutEntry.caption ? layoutEntry.caption : "", accent);
         break;
     default:
         break;
@@ -274,10 +275,10 @@ std::vector<SettingsKnob> settingsKnobs(const layout::EditorLayout& layout,
 {
     // A knob and its display share the tag; the display is the CBackDisplay.
     const auto find = [&](int32_t tag, bool display) -> const layout::ControlSpec* {
-        for (const layout::ControlSpec& spec : layout.controls)
-            if (spec.page == layout::Page::Settings && spec.tag == tag &&
-                (spec.kind == layout::ControlKind::CBackDisplay) == display)
-                return &spec;
+        for (const layout::ControlSpec& layoutEntry : layout.controls)
+            if (layoutEntry.page == layout::Page::Settings && layoutEntry.tag == tag &&
+                (layoutEntry.kind == layout::ControlKind::CBackDisplay) == display)
+                return &layoutEntry;
         return nullptr;
     };
     std::vector<SettingsKnob> knobs;

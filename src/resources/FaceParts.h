@@ -68,7 +68,7 @@ void positionLegends(cairo_t* cr, const Box& control, std::initializer_list<cons
                      double x, Align align, const LegendStyle& style);
 
 // A meter switch's name, in a knob's name style, just above it.
-void meterSwitchName(cairo_t* cr, const layout::ControlSpec& spec);
+void meterSwitchName(cairo_t* cr, const layout::ControlSpec& layoutEntry);
 
 // The margins of a panel around what it holds.
 struct Margins {
@@ -78,12 +78,12 @@ struct Margins {
 void meterBridge(cairo_t* cr, const std::vector<Box>& parts, const Margins& margins);
 
 // A main-page knob's scale and its name above it (larger for the hero knob).
-void mainPageKnob(cairo_t* cr, const layout::ControlSpec& spec, const KnobScaleStyle& scale,
+void mainPageKnob(cairo_t* cr, const layout::ControlSpec& layoutEntry, const KnobScaleStyle& scale,
                   bool hero);
 
 // What every main page prints for a control that needs only the product's accent: a
 // button's name above it, the read-out's glass, the logo plate. Nothing for other controls.
-void drawCommonMainControl(cairo_t* cr, const layout::ControlSpec& spec, Rgb accent);
+void drawCommonMainControl(cairo_t* cr, const layout::ControlSpec& layoutEntry, Rgb accent);
 
 // The latency plate under the main page's two latency displays, when the page has both.
 void latencyPlateOf(cairo_t* cr, const layout::EditorLayout& layout);

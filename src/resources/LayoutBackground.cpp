@@ -82,8 +82,9 @@ public:
         small.capHeight = 6;
         small.letterSpacing = 0.5;
         const std::pair<Side, LegendStyle> choices[] = {
-            {Side::Above, captionStyle()}, {Side::Above, small},         {Side::Left, captionStyle()},
-            {Side::Right, captionStyle()}, {Side::Below, captionStyle()}, {Side::Left, small},
+            {Side::Above, captionStyle()}, {Side::Above, small},
+            {Side::Left, captionStyle()},  {Side::Right, captionStyle()},
+            {Side::Below, captionStyle()}, {Side::Left, small},
             {Side::Right, small},          {Side::Below, small}};
         for (const auto& [side, style] : choices) {
             const Placement p = placement(caption, around, style, side);
@@ -111,17 +112,25 @@ private:
         const double h = style.capHeight;
         switch (side) {
         case Side::Above:
-            return {{around.centreX() - w / 2, around.y - 4 - h, w, h + 1}, around.centreX(),
-                    around.y - 4, Align::Centre};
+            return {{around.centreX() - w / 2, around.y - 4 - h, w, h + 1},
+                    around.centreX(),
+                    around.y - 4,
+                    Align::Centre};
         case Side::Left:
-            return {{around.x - 5 - w, around.centreY() - h / 2, w, h + 1}, around.x - 5,
-                    around.centreY() + h / 2, Align::Right};
+            return {{around.x - 5 - w, around.centreY() - h / 2, w, h + 1},
+                    around.x - 5,
+                    around.centreY() + h / 2,
+                    Align::Right};
         case Side::Right:
-            return {{around.right() + 5, around.centreY() - h / 2, w, h + 1}, around.right() + 5,
-                    around.centreY() + h / 2, Align::Left};
+            return {{around.right() + 5, around.centreY() - h / 2, w, h + 1},
+                    around.right() + 5,
+                    around.centreY() + h / 2,
+                    Align::Left};
         case Side::Below:
-            return {{around.centreX() - w / 2, around.bottom() + 3, w, h + 1}, around.centreX(),
-                    around.bottom() + 3 + h, Align::Centre};
+            return {{around.centreX() - w / 2, around.bottom() + 3, w, h + 1},
+                    around.centreX(),
+                    around.bottom() + 3 + h,
+                    Align::Centre};
         }
         return {};
     }
@@ -181,7 +190,9 @@ void drawControl(cairo_t* cr, const layout::EditorLayout& editor, const ControlS
     switch (c.kind) {
     case ControlKind::CAnimKnob:
     case ControlKind::CAnimKnob2:
-    case ControlKind::CAnimKnob3: KnobScale::draw(cr, rect, scaleFor(editor, c)); break;
+    case ControlKind::CAnimKnob3:
+        KnobScale::draw(cr, rect, scaleFor(editor, c));
+        break;
     case ControlKind::CBackDisplay:
         // Main-page displays draw dark text, settings-page displays light text.
         if (page == layout::Page::Main)
@@ -194,28 +205,33 @@ void drawControl(cairo_t* cr, const layout::EditorLayout& editor, const ControlS
                     palette::kGlass);
         break;
     case ControlKind::CMovieMeter:
-    case ControlKind::COldVuMeter: Plate::recessed(cr, rect.inset(-4), palette::kPanelRecess, 3); break;
-    case ControlKind::CLabel2: Plate::raised(cr, rect.inset(-2), palette::kLightPlate, 2); break;
+    case ControlKind::COldVuMeter:
+        Plate::recessed(cr, rect.inset(-4), palette::kPanelRecess, 3);
+        break;
+    case ControlKind::CLabel2:
+        Plate::raised(cr, rect.inset(-2), palette::kLightPlate, 2);
+        break;
     case ControlKind::CViewContainerSwitch:
         if (page == layout::Page::Main)
             drawNamePlate(cr, c, editor.name ? editor.name : "", nullptr, family);
         else
             drawNamePlate(cr, c, editor.name ? editor.name : "", "Settings", family);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 } // namespace
 
-void LayoutBackground::draw(Canvas& canvas, const layout::EditorLayout& editor,
-                            layout::Page page, Family family)
+void LayoutBackground::draw(Canvas& canvas, const layout::EditorLayout& editor, layout::Page page,
+                            Family family)
 {
-    PageSpec spec;
-    spec.family = family;
+    PageSpec layoutEntry;
+    layoutEntry.family = family;
     if (page == layout::Page::Main)
-        spec.presetBarTop = editor.presetBar.top;
-    PageBackground::draw(canvas, spec);
+        layoutEntry.presetBarTop = editor.presetBar.top;
+    PageBackground::draw(canvas, layoutEntry);
     cairo_t* cr = canvas.cr();
     // Plates, wells and scales first, then the captions, each where it collides with nothing.
     const double bottom = page == layout::Page::Main ? editor.presetBar.top - 2 : canvas.height();

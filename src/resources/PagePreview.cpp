@@ -37,10 +37,14 @@ int previewFrame(const ControlSpec& c, int frames, int index)
     switch (c.kind) {
     case ControlKind::CAnimKnob:
     case ControlKind::CAnimKnob2:
-    case ControlKind::CAnimKnob3: return (frames - 1) * (3 + index % 5) / 10;
-    case ControlKind::CMovieMeter: return (frames - 1) * (55 + 8 * (index % 2)) / 100;
-    case ControlKind::CMovieLED: return index % 2 ? frames - 1 : 0;
-    default: return index % 2 ? std::min(1, frames - 1) : 0;
+    case ControlKind::CAnimKnob3:
+        return (frames - 1) * (3 + index % 5) / 10;
+    case ControlKind::CMovieMeter:
+        return (frames - 1) * (55 + 8 * (index % 2)) / 100;
+    case ControlKind::CMovieLED:
+        return index % 2 ? frames - 1 : 0;
+    default:
+        return index % 2 ? std::min(1, frames - 1) : 0;
     }
 }
 
@@ -128,21 +132,23 @@ void drawPresetBar(cairo_t* cr, const layout::EditorLayout& editor,
                    const std::vector<ArtworkPiece>& pieces)
 {
     const double top = editor.presetBar.top;
-    for (const layout::PresetControlSpec& spec : layout::kPresetBarControls) {
-        if (spec.kind == layout::PresetControlKind::CTextEdit) {
+    for (const layout::PresetControlSpec& layoutEntry : layout::kPresetBarControls) {
+        if (layoutEntry.kind == layout::PresetControlKind::CTextEdit) {
             Typeface::select(cr, Weight::Regular, 11);
             cairo_text_extents_t extents;
             cairo_text_extents(cr, "Mastering Glue", &extents);
             cairo_set_source_rgb(cr, 36 / 255.0, 36 / 255.0, 32 / 255.0);
-            cairo_move_to(cr, std::round((spec.row.left + spec.row.right - extents.x_advance) / 2),
-                          top + 11);
+            cairo_move_to(
+                cr,
+                std::round((layoutEntry.row.left + layoutEntry.row.right - extents.x_advance) / 2),
+                top + 11);
             cairo_show_text(cr, "Mastering Glue");
             continue;
         }
-        const ArtworkPiece* piece = pieceWithId(pieces, spec.bitmap);
+        const ArtworkPiece* piece = pieceWithId(pieces, layoutEntry.bitmap);
         if (piece)
-            PagePreview::drawFrame(cr, ArtworkCatalog::render(*piece), *piece, 0, spec.row.left,
-                                   top + spec.row.top);
+            PagePreview::drawFrame(cr, ArtworkCatalog::render(*piece), *piece, 0,
+                                   layoutEntry.row.left, top + layoutEntry.row.top);
     }
 }
 

@@ -11,16 +11,17 @@ namespace jrq::artwork {
 
 namespace {
 
-Box rowBox(const layout::PresetControlSpec& spec, double top)
+Box rowBox(const layout::PresetControlSpec& layoutEntry, double top)
 {
-    return {spec.row.left, top + spec.row.top, spec.row.width(), spec.row.height()};
+    return {layoutEntry.row.left, top + layoutEntry.row.top, layoutEntry.row.width(),
+            layoutEntry.row.height()};
 }
 
 const layout::PresetControlSpec* find(layout::PresetControlKind kind)
 {
-    for (const auto& spec : layout::kPresetBarControls)
-        if (spec.kind == kind)
-            return &spec;
+    for (const auto& layoutEntry : layout::kPresetBarControls)
+        if (layoutEntry.kind == kind)
+            return &layoutEntry;
     return nullptr;
 }
 
@@ -93,11 +94,11 @@ void PresetBarBackdrop::draw(Canvas& canvas, double top)
     auto between = [&](int32_t storeTag, int32_t recallTag, const char* letter) {
         const layout::PresetControlSpec* store = nullptr;
         const layout::PresetControlSpec* recall = nullptr;
-        for (const auto& spec : layout::kPresetBarControls) {
-            if (spec.tagOffset == storeTag)
-                store = &spec;
-            if (spec.tagOffset == recallTag)
-                recall = &spec;
+        for (const auto& layoutEntry : layout::kPresetBarControls) {
+            if (layoutEntry.tagOffset == storeTag)
+                store = &layoutEntry;
+            if (layoutEntry.tagOffset == recallTag)
+                recall = &layoutEntry;
         }
         if (store && recall)
             Legend::drawText(cr, letter, (store->row.right + recall->row.left) / 2,

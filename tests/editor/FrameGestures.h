@@ -54,10 +54,10 @@ public:
     }
 
     // The centre of a control of a layout table.
-    static CPoint centreOf(const layout::ControlSpec& spec)
+    static CPoint centreOf(const layout::ControlSpec& layoutEntry)
     {
-        return CPoint((spec.rect.left + spec.rect.right) / 2,
-                      (spec.rect.top + spec.rect.bottom) / 2);
+        return CPoint((layoutEntry.rect.left + layoutEntry.rect.right) / 2,
+                      (layoutEntry.rect.top + layoutEntry.rect.bottom) / 2);
     }
 
 private:

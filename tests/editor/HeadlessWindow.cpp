@@ -20,22 +20,24 @@ LayoutPictures::~LayoutPictures()
 
 bool LayoutPictures::loadImage(int32_t resourceId, CPixelImage& image)
 {
-    const layout::BitmapSpec* spec = layout.bitmap(resourceId);
+    const layout::BitmapSpec* layoutEntry = layout.bitmap(resourceId);
     for (const layout::BitmapSpec& bar : layout::kPresetBarBitmaps) {
         if (bar.id == resourceId)
-            spec = &bar;
+            layoutEntry = &bar;
     }
-    if (!spec)
+    if (!layoutEntry)
         return false;
-    image = filmstrip(spec->width, spec->height / spec->frames, spec->frames);
+    image = filmstrip(layoutEntry->width, layoutEntry->height / layoutEntry->frames,
+                      layoutEntry->frames);
     return true;
 }
 
 bool LayoutPictures::loadImage(const char* resourceName, CPixelImage& image)
 {
-    for (const layout::BitmapSpec& spec : layout.bitmaps) {
-        if (resourceName && spec.name && std::string(spec.name) == resourceName) {
-            image = filmstrip(spec.width, spec.height / spec.frames, spec.frames);
+    for (const layout::BitmapSpec& layoutEntry : layout.bitmaps) {
+        if (resourceName && layoutEntry.name && std::string(layoutEntry.name) == resourceName) {
+            image = filmstrip(layoutEntry.width, layoutEntry.height / layoutEntry.frames,
+                              layoutEntry.frames);
             return true;
         }
     }

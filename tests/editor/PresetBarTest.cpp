@@ -89,11 +89,11 @@ protected:
 
 TEST_F(PresetBarTest, ThirteenControlsAlongTheBottomWithTheirTags)
 {
-    for (const layout::PresetControlSpec& spec : layout::kPresetBarControls) {
-        CControl* control = editor->getBarControl(spec.tagOffset);
-        ASSERT_NE(control, nullptr) << spec.use;
-        EXPECT_EQ(control->getTag(), kPresetBase + spec.tagOffset) << spec.use;
-        EXPECT_TRUE(frame()->isChild(control)) << spec.use;
+    for (const layout::PresetControlSpec& layoutEntry : layout::kPresetBarControls) {
+        CControl* control = editor->getBarControl(layoutEntry.tagOffset);
+        ASSERT_NE(control, nullptr) << layoutEntry.use;
+        EXPECT_EQ(control->getTag(), kPresetBase + layoutEntry.tagOffset) << layoutEntry.use;
+        EXPECT_TRUE(frame()->isChild(control)) << layoutEntry.use;
     }
     // The name field: the row's centre, font size + 4 high.
     EXPECT_EQ(editor->getNameField()->getViewSize(),

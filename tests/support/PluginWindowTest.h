@@ -43,10 +43,10 @@ inline void idleEditorFor(host::PluginInstance& plugin, int ms)
 // The centre of the main-page control with this tag (a test failure when there is none).
 inline std::pair<int, int> mainControlCentre(const layout::EditorLayout& editorLayout, int32_t tag)
 {
-    for (const layout::ControlSpec& spec : editorLayout.controls)
-        if (spec.tag == tag && spec.page == layout::Page::Main)
-            return {static_cast<int>((spec.rect.left + spec.rect.right) / 2),
-                    static_cast<int>((spec.rect.top + spec.rect.bottom) / 2)};
+    for (const layout::ControlSpec& layoutEntry : editorLayout.controls)
+        if (layoutEntry.tag == tag && layoutEntry.page == layout::Page::Main)
+            return {static_cast<int>((layoutEntry.rect.left + layoutEntry.rect.right) / 2),
+                    static_cast<int>((layoutEntry.rect.top + layoutEntry.rect.bottom) / 2)};
     ADD_FAILURE() << "no control " << tag;
     return {0, 0};
 }

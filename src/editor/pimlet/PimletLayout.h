@@ -116,15 +116,15 @@ constexpr NeedleMeterSpec needle(double faceLeft)
 inline constexpr NeedleMeterSpec kLeftNeedle = needle(49);
 inline constexpr NeedleMeterSpec kRightNeedle = needle(256);
 
-constexpr ControlSpec meter(const NeedleMeterSpec& spec)
+constexpr ControlSpec meter(const NeedleMeterSpec& layoutEntry)
 {
     return {.kind = ControlKind::COldVuMeter,
             .tag = kMeterTag,
             .bitmap = kMeterFace,
-            .rect = {spec.bezel.x, 34, spec.bezel.x + 145, 127},
+            .rect = {layoutEntry.bezel.x, 34, layoutEntry.bezel.x + 145, 127},
             .minValue = 0.0f,
             .maxValue = 2.0f,
-            .needle = &spec};
+            .needle = &layoutEntry};
 }
 
 // A settings knob and its display; the picture behind the display is taken two rows higher.

@@ -29,11 +29,11 @@ void drawMeterBridge(const MainPage& page)
 {
     std::vector<Box> parts;
     for (ControlKind kind : {ControlKind::CMovieMeter, ControlKind::CMovieLED})
-        for (const ControlSpec* spec : controlsOf(page.layout, layout::Page::Main, kind))
-            parts.push_back(boxOf(spec->rect));
+        for (const ControlSpec* layoutEntry : controlsOf(page.layout, layout::Page::Main, kind))
+            parts.push_back(boxOf(layoutEntry->rect));
     for (int32_t tag : {layout::orvalon::kMeters, layout::orvalon::kMeterType})
-        if (const ControlSpec* spec = controlWithTag(page.layout, layout::Page::Main, tag))
-            parts.push_back(boxOf(spec->rect));
+        if (const ControlSpec* layoutEntry = controlWithTag(page.layout, layout::Page::Main, tag))
+            parts.push_back(boxOf(layoutEntry->rect));
     // Room above the switches for their name, and around the windows for the panel's lip.
     meterBridge(page.cr, parts, {10, 14, 10, 6});
 }
@@ -65,38 +65,38 @@ void drawLampBezel(cairo_t* cr, const Box& lamp)
     cairo_restore(cr);
     // In the names' style: the legends' small capitals would be too small to read.
     const LegendStyle name = nameStyle();
-    Legend::drawSmallCaps(cr, "Over", lamp.x - 4, std::round(cy + name.capHeight / 2),
-                          Align::Right, name);
+    Legend::drawSmallCaps(cr, "Over", lamp.x - 4, std::round(cy + name.capHeight / 2), Align::Right,
+                          name);
 }
 
 // The meter switches: the name above, the position legends right of the pilot lamps.
-void drawMeterSwitch(cairo_t* cr, const ControlSpec& spec,
+void drawMeterSwitch(cairo_t* cr, const ControlSpec& layoutEntry,
                      std::initializer_list<const char*> legends)
 {
-    const Box box = boxOf(spec.rect);
+    const Box box = boxOf(layoutEntry.rect);
     positionLegends(cr, box, legends, box.right() - 2, Align::Left, legendStyle());
-    meterSwitchName(cr, spec);
+    meterSwitchName(cr, layoutEntry);
 }
 
-void drawControl(const MainPage& page, const ControlSpec& spec)
+void drawControl(const MainPage& page, const ControlSpec& layoutEntry)
 {
     cairo_t* cr = page.cr;
-    const Box box = boxOf(spec.rect);
-    switch (spec.kind) {
+    const Box box = boxOf(layoutEntry.rect);
+    switch (layoutEntry.kind) {
     case ControlKind::CAnimKnob2:
     case ControlKind::CAnimKnob3:
-        if (auto scale = OrvalonKnobScales::forTag(spec.tag, page.n))
-            mainPageKnob(cr, spec, *scale, spec.kind == ControlKind::CAnimKnob3);
+        if (auto scale = OrvalonKnobScales::forTag(layoutEntry.tag, page.n))
+            mainPageKnob(cr, layoutEntry, *scale, layoutEntry.kind == ControlKind::CAnimKnob3);
         break;
     case ControlKind::CMyOnOffButton:
     case ControlKind::CMyLRUDButton:
-        if (spec.tag == layout::orvalon::kMeterType)
-            drawMeterSwitch(cr, spec, {"VU", "PPM"});
+        if (layoutEntry.tag == layout::orvalon::kMeterType)
+            drawMeterSwitch(cr, layoutEntry, {"VU", "PPM"});
         else
-            drawCommonMainControl(cr, spec, palette::kAccentOrvalon);
+            drawCommonMainControl(cr, layoutEntry, palette::kAccentOrvalon);
         break;
     case ControlKind::CMyVerticalSwitch:
-        drawMeterSwitch(cr, spec, {"IN", "GR", "OUT"});
+        drawMeterSwitch(cr, layoutEntry, {"IN", "GR", "OUT"});
         break;
     case ControlKind::CMovieMeter:
         drawMeterWindow(cr, box);
@@ -105,7 +105,7 @@ void drawControl(const MainPage& page, const ControlSpec& spec)
         drawLampBezel(cr, box);
         break;
     default:
-        drawCommonMainControl(cr, spec, palette::kAccentOrvalon);
+        drawCommonMainControl(cr, layoutEntry, palette::kAccentOrvalon);
         break;
     }
 }
@@ -120,9 +120,9 @@ void OrvalonMainFace::draw(Canvas& canvas, const layout::EditorLayout& layout,
     cairo_save(page.cr);
     drawMeterBridge(page);
     latencyPlateOf(page.cr, layout);
-    for (const ControlSpec& spec : layout.controls)
-        if (spec.page == layout::Page::Main)
-            drawControl(page, spec);
+    for (const ControlSpec& layoutEntry : layout.controls)
+        if (layoutEntry.page == layout::Page::Main)
+            drawControl(page, layoutEntry);
     cairo_restore(page.cr);
 }
 

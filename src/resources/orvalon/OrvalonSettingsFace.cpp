@@ -92,12 +92,12 @@ void drawGroup(cairo_t* cr, const layout::EditorLayout& layout, const layout::Or
 }
 
 // The knob mode switch: its name above, the two modes beside their positions.
-void drawKnobMode(cairo_t* cr, const ControlSpec& spec)
+void drawKnobMode(cairo_t* cr, const ControlSpec& layoutEntry)
 {
-    const Box box = boxOf(spec.rect);
+    const Box box = boxOf(layoutEntry.rect);
     positionLegends(cr, box, {"CIRCULAR", "LINEAR"}, box.right() + 5, Align::Left, legendStyle());
-    if (spec.caption)
-        nameAbove(cr, box, spec.caption, nameStyle(), 5);
+    if (layoutEntry.caption)
+        nameAbove(cr, box, layoutEntry.caption, nameStyle(), 5);
 }
 
 } // namespace
@@ -108,22 +108,23 @@ void OrvalonSettingsFace::draw(Canvas& canvas, const layout::EditorLayout& layou
     PageBackground::draw(canvas, {Family::Orvalon, -1});
     cairo_t* cr = canvas.cr();
     cairo_save(cr);
-    for (const ControlSpec& spec : layout.controls) {
-        if (spec.page != layout::Page::Settings)
+    for (const ControlSpec& layoutEntry : layout.controls) {
+        if (layoutEntry.page != layout::Page::Settings)
             continue;
-        if (spec.kind == ControlKind::CViewContainerSwitch)
-            FacePlates::namePlate(cr, boxOf(spec.rect), spec.caption ? spec.caption : "",
+        if (layoutEntry.kind == ControlKind::CViewContainerSwitch)
+            FacePlates::namePlate(cr, boxOf(layoutEntry.rect),
+                                  layoutEntry.caption ? layoutEntry.caption : "",
                                   palette::kAccentOrvalon);
     }
     for (const Group& group : groupsOf(numbering))
         drawGroup(cr, layout, numbering, group);
-    for (const ControlSpec& spec : layout.controls) {
-        if (spec.page != layout::Page::Settings)
+    for (const ControlSpec& layoutEntry : layout.controls) {
+        if (layoutEntry.page != layout::Page::Settings)
             continue;
-        if (spec.kind == ControlKind::CLabel2)
-            FacePlates::versionPlate(cr, boxOf(spec.rect));
-        else if (spec.kind == ControlKind::CVerticalSwitch)
-            drawKnobMode(cr, spec);
+        if (layoutEntry.kind == ControlKind::CLabel2)
+            FacePlates::versionPlate(cr, boxOf(layoutEntry.rect));
+        else if (layoutEntry.kind == ControlKind::CVerticalSwitch)
+            drawKnobMode(cr, layoutEntry);
     }
     cairo_restore(cr);
 }

@@ -28,12 +28,12 @@ struct MainPage {
 void drawMeterBridge(const MainPage& page)
 {
     std::vector<Box> parts;
-    for (const ControlSpec* spec :
+    for (const ControlSpec* layoutEntry :
          controlsOf(page.layout, layout::Page::Main, ControlKind::COldVuMeter))
-        parts.push_back(boxOf(spec->rect));
+        parts.push_back(boxOf(layoutEntry->rect));
     for (int32_t tag : {jrq::pimlet::Meters, jrq::pimlet::MeterScale})
-        if (const ControlSpec* spec = controlWithTag(page.layout, layout::Page::Main, tag))
-            parts.push_back(boxOf(spec->rect));
+        if (const ControlSpec* layoutEntry = controlWithTag(page.layout, layout::Page::Main, tag))
+            parts.push_back(boxOf(layoutEntry->rect));
     // Room above the switches for their name, and around the windows for the panel's lip.
     meterBridge(page.cr, parts, {12, 14, 12, 4});
 }
@@ -42,10 +42,10 @@ void drawMeterBridge(const MainPage& page)
 // between the left meter's window and the switch is too narrow for a legend set across it
 // at a readable size, so each legend runs up the gap (read from below, as on a narrow
 // hardware panel), centred on its position and clear of both rectangles.
-void drawMeterSwitch(cairo_t* cr, const ControlSpec& spec,
+void drawMeterSwitch(cairo_t* cr, const ControlSpec& layoutEntry,
                      std::initializer_list<const char*> legends)
 {
-    const Box box = boxOf(spec.rect);
+    const Box box = boxOf(layoutEntry.rect);
     LegendStyle legend = legendStyle();
     legend.colour = palette::kLegend;
     // The baseline runs two pixels left of the switch; the capitals reach leftwards from it.
@@ -59,32 +59,32 @@ void drawMeterSwitch(cairo_t* cr, const ControlSpec& spec,
         Legend::drawText(cr, text, 0, 0, Align::Centre, legend);
         cairo_restore(cr);
     }
-    meterSwitchName(cr, spec);
+    meterSwitchName(cr, layoutEntry);
 }
 
-void drawControl(const MainPage& page, const ControlSpec& spec)
+void drawControl(const MainPage& page, const ControlSpec& layoutEntry)
 {
     cairo_t* cr = page.cr;
-    const Box box = boxOf(spec.rect);
-    switch (spec.kind) {
+    const Box box = boxOf(layoutEntry.rect);
+    switch (layoutEntry.kind) {
     case ControlKind::CAnimKnob2:
-        if (auto scale = PimletKnobScales::forTag(spec.tag))
-            mainPageKnob(cr, spec, *scale, spec.tag == jrq::pimlet::Drive);
+        if (auto scale = PimletKnobScales::forTag(layoutEntry.tag))
+            mainPageKnob(cr, layoutEntry, *scale, layoutEntry.tag == jrq::pimlet::Drive);
         break;
     case ControlKind::CMyOnOffButton:
-        if (spec.tag == jrq::pimlet::MeterScale)
-            drawMeterSwitch(cr, spec, {"VU", "PPM"});
+        if (layoutEntry.tag == jrq::pimlet::MeterScale)
+            drawMeterSwitch(cr, layoutEntry, {"VU", "PPM"});
         else
-            drawCommonMainControl(cr, spec, palette::kAccentPimlet);
+            drawCommonMainControl(cr, layoutEntry, palette::kAccentPimlet);
         break;
     case ControlKind::CMyVerticalSwitch:
-        drawMeterSwitch(cr, spec, {"IN", "GR", "OUT"});
+        drawMeterSwitch(cr, layoutEntry, {"IN", "GR", "OUT"});
         break;
     case ControlKind::COldVuMeter:
         FacePlates::meterWindow(cr, box);
         break;
     default:
-        drawCommonMainControl(cr, spec, palette::kAccentPimlet);
+        drawCommonMainControl(cr, layoutEntry, palette::kAccentPimlet);
         break;
     }
 }
@@ -98,9 +98,9 @@ void PimletMainFace::draw(Canvas& canvas, const layout::EditorLayout& layout)
     cairo_save(page.cr);
     drawMeterBridge(page);
     latencyPlateOf(page.cr, layout);
-    for (const ControlSpec& spec : layout.controls)
-        if (spec.page == layout::Page::Main)
-            drawControl(page, spec);
+    for (const ControlSpec& layoutEntry : layout.controls)
+        if (layoutEntry.page == layout::Page::Main)
+            drawControl(page, layoutEntry);
     cairo_restore(page.cr);
 }
 

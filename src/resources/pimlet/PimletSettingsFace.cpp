@@ -62,15 +62,17 @@ void PimletSettingsFace::draw(Canvas& canvas, const layout::EditorLayout& layout
     PageBackground::draw(canvas, {Family::Pimlet, -1});
     cairo_t* cr = canvas.cr();
     cairo_save(cr);
-    for (const ControlSpec& spec : layout.controls)
-        if (spec.page == layout::Page::Settings && spec.kind == ControlKind::CViewContainerSwitch)
-            FacePlates::namePlate(cr, boxOf(spec.rect), spec.caption ? spec.caption : "",
+    for (const ControlSpec& layoutEntry : layout.controls)
+        if (layoutEntry.page == layout::Page::Settings &&
+            layoutEntry.kind == ControlKind::CViewContainerSwitch)
+            FacePlates::namePlate(cr, boxOf(layoutEntry.rect),
+                                  layoutEntry.caption ? layoutEntry.caption : "",
                                   palette::kAccentPimlet);
     for (const Group& group : groups())
         drawGroup(cr, layout, group);
-    for (const ControlSpec& spec : layout.controls)
-        if (spec.page == layout::Page::Settings && spec.kind == ControlKind::CLabel2)
-            FacePlates::versionPlate(cr, boxOf(spec.rect));
+    for (const ControlSpec& layoutEntry : layout.controls)
+        if (layoutEntry.page == layout::Page::Settings && layoutEntry.kind == ControlKind::CLabel2)
+            FacePlates::versionPlate(cr, boxOf(layoutEntry.rect));
     cairo_restore(cr);
 }
 

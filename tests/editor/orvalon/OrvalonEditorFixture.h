@@ -46,7 +46,8 @@ public:
         return editorObject->getCurrentPage() == editorObject->getMainPage();
     }
     // A control of the edition's table.
-    const layout::ControlSpec& spec(int32_t tag, layout::Page page = layout::Page::Main) const
+    const layout::ControlSpec& layoutEntry(int32_t tag,
+                                           layout::Page page = layout::Page::Main) const
     {
         return controlSpec(edition.layout, tag, page);
     }

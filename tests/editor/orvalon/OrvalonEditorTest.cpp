@@ -42,7 +42,7 @@ protected:
     }
     void clickOn(int32_t tag, layout::Page page = layout::Page::Main, int32_t buttons = kLButton)
     {
-        const CPoint where = centreOf(spec(tag, page));
+        const CPoint where = centreOf(layoutEntry(tag, page));
         click(where.x, where.y, buttons);
     }
     void untilHoverCheck() { idle(9); }
@@ -190,7 +190,7 @@ TEST_P(OrvalonEditorTest, TypedValuesGoThroughTheInverseMapping)
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.tag << " <- " << row.typed);
         host.events.clear();
-        const CPoint where = centreOf(spec(row.tag));
+        const CPoint where = centreOf(layoutEntry(row.tag));
         doubleClick(where.x, where.y);
         type(row.typed);
         EXPECT_NEAR(parameter(row.tag), row.expected, 1e-5f);
@@ -198,7 +198,7 @@ TEST_P(OrvalonEditorTest, TypedValuesGoThroughTheInverseMapping)
     }
     // A smaller fine factor narrows the range: Drive 3 dB is the top at 13 %.
     effect->setParameter(tags().fineTune, 0.0f);
-    const CPoint drive = centreOf(spec(kDrive));
+    const CPoint drive = centreOf(layoutEntry(kDrive));
     doubleClick(drive.x, drive.y);
     type("3");
     EXPECT_NEAR(parameter(kDrive), 1.0f, 1e-5f);
@@ -217,7 +217,7 @@ TEST_P(OrvalonEditorTest, CtrlClickSetsEachKnobsDefault)
 
 TEST_P(OrvalonEditorTest, TheStereoSelectorAutomatesBothRealParameters)
 {
-    const layout::ControlSpec& selector = spec(tags().selector);
+    const layout::ControlSpec& selector = layoutEntry(tags().selector);
     // The right zone where the Link toggle's rectangle overlaps the selector's: the
     // selector lies on top, so the click is the selector's.
     const double x = selector.rect.right - 3;
@@ -286,7 +286,7 @@ TEST_P(OrvalonEditorTest, TheReadOutStartsAtPlus15Point3AndBlanksWithNothingUnde
     EXPECT_FLOAT_EQ(readout()->getValue(), 15.32f);
     screenshot(std::string(edition.name) + "-main-page");
     // Over a knob: its value shows at the next hover check and stays.
-    const CPoint knee = centreOf(spec(kKnee));
+    const CPoint knee = centreOf(layoutEntry(kKnee));
     moveTo(knee.x, knee.y);
     untilHoverCheck();
     EXPECT_EQ(readout()->getMode(), 3);
@@ -295,7 +295,7 @@ TEST_P(OrvalonEditorTest, TheReadOutStartsAtPlus15Point3AndBlanksWithNothingUnde
         untilHoverCheck();
     EXPECT_EQ(readout()->getMode(), 3);
     // Over a meter (hover-neutral) or the bare faceplate: blank after eleven checks.
-    const CPoint meter = centreOf(spec(tags().meterScale));
+    const CPoint meter = centreOf(layoutEntry(tags().meterScale));
     for (const CPoint& away : {meter, CPoint(20, 150)}) {
         moveTo(knee.x, knee.y);
         untilHoverCheck();

@@ -44,13 +44,13 @@ bool PimletEditorFixture::open()
 
 void PimletEditorFixture::clickOn(int32_t tag, layout::Page page, int32_t buttons)
 {
-    const CPoint where = centreOf(spec(tag, page));
+    const CPoint where = centreOf(layoutEntry(tag, page));
     click(where.x, where.y, buttons);
 }
 
 void PimletEditorFixture::doubleClickOn(int32_t tag)
 {
-    const CPoint where = centreOf(spec(tag));
+    const CPoint where = centreOf(layoutEntry(tag));
     doubleClick(where.x, where.y);
 }
 

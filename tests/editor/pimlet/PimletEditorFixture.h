@@ -35,7 +35,8 @@ public:
     OrvalonEditor& editor() const { return *editorObject; }
     CFrame* frame() const { return editorObject->getFrame(); }
     CControl* control(int32_t tag) const { return editorObject->controlWithTag(tag); }
-    static const layout::ControlSpec& spec(int32_t tag, layout::Page page = layout::Page::Main)
+    static const layout::ControlSpec& layoutEntry(int32_t tag,
+                                                  layout::Page page = layout::Page::Main)
     {
         return controlSpec(layout::kPimletLayout, tag, page);
     }

@@ -290,7 +290,7 @@ TEST_F(PimletEditorTest, LampsLightOnAnOverHoldAndGoOffWhenAMeterIsClicked)
 
 TEST_F(PimletEditorTest, HoveringAMeterOrThePageSwitchLeavesTheReadOutAndCountsTowardBlanking)
 {
-    const layout::Box& logo = spec(tags::kLogoPlate).rect;
+    const layout::Box& logo = layoutEntry(tags::kLogoPlate).rect;
     for (double x : {100.0, (logo.left + logo.right) / 2}) {
         SCOPED_TRACE(x);
         readout()->setReadout(3.5f, 1);
@@ -302,7 +302,7 @@ TEST_F(PimletEditorTest, HoveringAMeterOrThePageSwitchLeavesTheReadOutAndCountsT
         EXPECT_EQ(readout()->getMode(), 0);
     }
     // Hovering a knob shows its value in its mode.
-    const layout::Box& drive = spec(Drive).rect;
+    const layout::Box& drive = layoutEntry(Drive).rect;
     moveTo((drive.left + drive.right) / 2, (drive.top + drive.bottom) / 2);
     idle(9);
     EXPECT_EQ(readout()->getMode(), 1);
