@@ -28,6 +28,16 @@ void MeterFeeds::prepare(const MeterSettings& s, double rate)
     vuScale = std::min(1.4142136 * 1.096 * s.vuReferenceInverse, kLargestScale);
     ceilingGain = s.ceilingGain;
     gainReference = s.smallSignalGain > 0.0 ? s.smallSignalGain : 1.0;
+    preparePpm(s, rate);
+    overThreshold = s.overThreshold;
+}
+
+void MeterFeeds::preparePpm(const MeterSettings& s, double rate)
+{
+    const PpmInputs inputs{rate, s.ppmIntegrationMs, s.ppmReturnMs, s.ppmRatio};
+    if (ppmInputs && *ppmInputs == inputs)
+        return;
+    ppmInputs = inputs;
     const double perMs = rate * 0.001;
     ppmRise = s.ppmIntegrationMs > 0.05
                   ? onePoleCoefficient(perMs * s.ppmIntegrationMs, kMeterRemaining)

@@ -21,6 +21,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace jrq {
 
@@ -61,14 +62,17 @@ public:
     struct Lanes {
         BiquadLanes<StereoLanes> vu;
         StereoLanes meter;
-        std::int64_t overCount[2];
+        // Run lengths as doubles, exact to 2^53 samples (some 1500 years at 192 kHz), so
+        // that both sides count in one branch-free vector step.
+        StereoLanes overCount;
     };
     Lanes takeLanes() const
     {
         const CBiquad* filters[2] = {&sides[0].vu, &sides[1].vu};
         return {BiquadLanes<StereoLanes>::gather(filters),
                 StereoLanes{sides[0].meter, sides[1].meter},
-                {sides[0].overCount, sides[1].overCount}};
+                StereoLanes{static_cast<double>(sides[0].overCount),
+                            static_cast<double>(sides[1].overCount)}};
     }
     void giveBack(const Lanes& lanes)
     {
@@ -76,7 +80,7 @@ public:
         lanes.vu.scatter(filters);
         for (int side = 0; side < 2; ++side) {
             sides[side].meter = static_cast<float>(lanes.meter[side]);
-            sides[side].overCount = lanes.overCount[side];
+            sides[side].overCount = static_cast<std::int64_t>(lanes.overCount[side]);
         }
     }
     // One sample of both sides: input is the kernel input, output the finished output
@@ -130,14 +134,14 @@ public:
                 l.meter = isQuiet ? broadcast<StereoLanes>(1.0) : y;
             }
         }
-        // The length of each side's current run of full-scale samples.
-        const StereoLanes full = magnitudeOf(shown);
-        for (int side = 0; side < 2; ++side) {
-            if (full[side] >= kFullScale)
-                ++l.overCount[side];
-            else if (static_cast<double>(l.overCount[side]) < overThreshold)
-                l.overCount[side] = 0;
-        }
+        // The length of each side's current run of full-scale samples. A run that ends
+        // short of the threshold starts again from 0; one that reached it is kept for the
+        // end of the block to latch.
+        const StereoLanes count = l.overCount;
+        const StereoLanes kept = count < broadcast<StereoLanes>(overThreshold) ? StereoLanes{} : count;
+        l.overCount = magnitudeOf(shown) >= broadcast<StereoLanes>(kFullScale)
+                          ? count + broadcast<StereoLanes>(1.0)
+                          : kept;
     }
 
     // After each chunk: the editor sees the latest values.
@@ -204,6 +208,17 @@ private:
         return vu.tick(magnitudeOf(x) <= largest ? x : StereoLanes{});
     }
 
+    // The inputs of the PPM ballistics. Their powers are taken again only when one of
+    // these changes, not for every chunk.
+    struct PpmInputs {
+        double rate;
+        double integrationMs;
+        double returnMs;
+        float ratio;
+        bool operator==(const PpmInputs&) const = default;
+    };
+    void preparePpm(const MeterSettings& settings, double rate);
+
     std::array<Side, 2> sides;
     std::array<std::atomic<float>, 2> published{};
     std::array<std::atomic<int>, 2> overFlags{};
@@ -217,6 +232,7 @@ private:
     double ppmRise = 1.0;
     double ppmFall = 1.0;
     double ppmScale = 1.0;
+    std::optional<PpmInputs> ppmInputs;
     double overThreshold = 3.0;
 };
 

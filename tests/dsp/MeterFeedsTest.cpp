@@ -80,6 +80,44 @@ TEST(MeterFeeds, PpmRisesWithinItsIntegrationTimeAndReturnsSlower)
     EXPECT_GT(run(feeds, 441, [](int) { return 0.0; }), 0.4);
 }
 
+// The ballistics are derived again whenever a preference or the rate changes between
+// chunks, and only then; each setting reads as it does in a fresh feed.
+TEST(MeterFeeds, PpmBallisticsFollowChangedPreferencesAndRate)
+{
+    MeterSettings s = settingsFor(MeterFeeds::kPre, true);
+    s.ppmRatio = 0.0f;
+    const auto constant = [](int) { return 0.5; };
+    const auto firstMsOf = [&](const MeterSettings& settings, double rate) {
+        MeterFeeds fresh(kAllGains);
+        tune(fresh, settings);
+        fresh.prepare(settings, rate);
+        return run(fresh, 441, constant);
+    };
+    MeterFeeds feeds(kAllGains);
+    tune(feeds, s);
+    struct Step {
+        double integrationMs;
+        float ratio;
+        double rate;
+    };
+    for (const Step step : {Step{10.0, 0.0f, kRate}, Step{100.0, 0.0f, kRate},
+                            Step{100.0, 0.5f, kRate}, Step{100.0, 0.5f, 2 * kRate},
+                            Step{10.0, 0.0f, kRate}}) {
+        s.ppmIntegrationMs = step.integrationMs;
+        s.ppmRatio = step.ratio;
+        feeds.resetMeters(0.0f);
+        feeds.prepare(s, step.rate);
+        EXPECT_EQ(run(feeds, 441, constant), firstMsOf(s, step.rate))
+            << step.integrationMs << " ms, ratio " << step.ratio << ", " << step.rate << " Hz";
+    }
+    // The steps differ from one another, so a reading left from the step before would show.
+    s.ppmIntegrationMs = 10.0;
+    s.ppmRatio = 0.0f;
+    MeterSettings slower = s;
+    slower.ppmIntegrationMs = 100.0;
+    EXPECT_GT(firstMsOf(s, kRate), firstMsOf(slower, kRate) * 1.5f);
+}
+
 TEST(MeterFeeds, GainReductionIsRelativeToTheSmallSignalGain)
 {
     for (bool ppm : {false, true}) {
