@@ -23,8 +23,8 @@
 // adjacent windows at a time so that each tap pair is loaded once for four outputs.
 // (Summing right after each single write would make the newest window loads overlap the
 // latest 8-byte stores, which the processor cannot forward to a 16-byte load.) The delay
-// operations use the same rings as plain delay lines, so switching between filtering and
-// delaying must go through reset().
+// operations use the first 64 slots of the same rings as plain delay lines, so switching
+// between filtering and delaying must go through reset().
 #pragma once
 
 #include "dsp/Lanes.h"
@@ -67,6 +67,7 @@ private:
     static constexpr int kGroup = 4;
     static_assert(kRingSize - 1 + kGroup - 1 + kWindow <= 2 * kRingSize, "windows stay inside");
     static_assert((kRingSize & kRingMask) == 0, "rings are addressed with masks");
+    static_assert((kDelay & (kDelay - 1)) == 0, "delay lines are addressed with masks");
 
     using Taps = std::array<double, kPairs>;
     using Ring = std::array<double, 2 * kRingSize>; // each sample at pos and pos + size
@@ -178,18 +179,17 @@ private:
         downPos = static_cast<int>(slot(pos + count));
     }
 
-    // In place: each sample is replaced by the one written 64 samples before it. Blocks of
-    // up to 64 samples: every sample a block puts out was written before the block, and
-    // the 64 in front of pos lie contiguous in the ring, so a block is three copies.
+    // In place: each sample is replaced by the one written 64 samples before it. The first
+    // 64 slots of the ring serve as a plain delay line: the slot at pos holds the sample
+    // written 64 samples ago, so the two are swapped, a run of slots at a time.
     static int delay(Ring& ring, int pos, double* buffer, int n)
     {
-        for (int start = 0; start < n; start += kDelay) {
-            const int count = std::min(kDelay, n - start);
-            double delayed[kDelay];
-            std::copy_n(ring.data() + slot(pos - kDelay), count, delayed);
-            pushBlock(ring, pos, buffer + start, count);
-            std::copy_n(delayed, count, buffer + start);
-            pos = static_cast<int>(slot(pos + count));
+        pos &= kDelay - 1;
+        for (int start = 0; start < n;) {
+            const int run = std::min(kDelay - pos, n - start);
+            std::swap_ranges(buffer + start, buffer + start + run, ring.data() + pos);
+            start += run;
+            pos = (pos + run) & (kDelay - 1);
         }
         return pos;
     }
