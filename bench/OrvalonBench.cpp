@@ -106,8 +106,11 @@ void kernels(benchmark::internal::Benchmark* b)
     // The same kernels with the editor closed: the meters' share of the audio CPU.
     b->Args({2, 0, 1, 0, 0, 0, 0});
     b->Args({2, 1, 1, 0, 0, 1, 0});
+    b->Args({2, 1, 1, 1, 0, 1, 0});
+    b->Args({2, 2, 3, 0, 0, 1, 0});
     b->Args({2, 2, 3, 1, 0, 1, 0});
     b->Args({1, 1, 1, 0, 0, 1, 0});
+    b->Args({1, 2, 3, 0, 0, 1, 0});
 }
 
 } // namespace

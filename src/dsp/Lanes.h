@@ -7,6 +7,8 @@
 namespace jrq {
 
 using StereoLanes = double __attribute__((vector_size(16)));
+// What comparing two StereoLanes gives: all bits set in the lanes where it holds.
+using StereoMask = long long __attribute__((vector_size(16)));
 
 template <typename V>
 inline constexpr int kLaneCount = static_cast<int>(sizeof(V) / sizeof(double));

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 
 namespace jrq {
 
@@ -83,65 +84,40 @@ public:
             sides[side].overCount = static_cast<std::int64_t>(lanes.overCount[side]);
         }
     }
+    // The ballistics a chunk's samples go through, fixed before its loop so that the loop
+    // carries no branch on the meter mode: none (metering off), VU or PPM of the shown
+    // signal (Pre, Post), of the applied gain (GainRed), or of unity gain (GainRed of a
+    // kernel that applies none).
+    enum class Ballistics { none, shownVu, shownPpm, gainVu, gainPpm, unityVu, unityPpm };
+    template <Ballistics b> using BallisticsConstant = std::integral_constant<Ballistics, b>;
+
+    // Calls loop(BallisticsConstant<b>{}) once, with the ballistics of the current settings;
+    // the loop passes the constant on to step.
+    template <bool appliesGain = true, typename Loop> void withBallistics(bool metering, Loop&& loop) const
+    {
+        using enum Ballistics;
+        if (!metering)
+            loop(BallisticsConstant<none>{});
+        else if (mode != kGainRed)
+            ppm ? loop(BallisticsConstant<shownPpm>{}) : loop(BallisticsConstant<shownVu>{});
+        else if constexpr (appliesGain)
+            ppm ? loop(BallisticsConstant<gainPpm>{}) : loop(BallisticsConstant<gainVu>{});
+        else
+            ppm ? loop(BallisticsConstant<unityPpm>{}) : loop(BallisticsConstant<unityVu>{});
+    }
+
     // One sample of both sides: input is the kernel input, output the finished output
-    // sample, gain what the kernel applied (only GainRed looks at it); d is the
-    // anti-denormal offset. A kernel that applies no gain (pass-through) shows 1 in GainRed.
-    // Each lane computes exactly what one side's scalar step would, in the same order.
-    template <bool appliesGain = true>
+    // sample, gain what the kernel applied (only the gain ballistics look at it); d is the
+    // anti-denormal offset. Each lane computes exactly what one side's scalar step would, in
+    // the same order.
+    template <Ballistics b>
     void step(Lanes& l, StereoLanes input, StereoLanes output, StereoLanes gain, double d) const
     {
-        const StereoLanes shown = mode == kPre ? input : output;
-        const StereoLanes rise = broadcast<StereoLanes>(ppmRise);
-        const StereoLanes fall = broadcast<StereoLanes>(ppmFall);
-        if (mode != kGainRed) {
-            if (ppm) {
-                // One pole towards the target; the reading is kept as a float.
-                const StereoLanes target = magnitudeOf(shown) * ppmScale;
-                const StereoLanes m = l.meter;
-                l.meter = floatOf(m + (target - m) * (target > m ? rise : fall) + d);
-            } else {
-                l.meter = tickOf(l.vu, magnitudeOf(shown) * vuScale);
-            }
-        } else if (!appliesGain) {
-            const StereoLanes one = broadcast<StereoLanes>(1.0);
-            const StereoLanes m = l.meter;
-            l.meter = ppm ? floatOf(m + (one - m) * (m > one ? rise : fall) + d) : tickOf(l.vu, one);
-        } else if (ppm) {
-            // A falling gain (more reduction) follows at the rise speed, a recovering one
-            // returns at the fall speed.
-            const StereoLanes relative = magnitudeOf(gain) * ceilingGain / gainReference;
-            const StereoLanes target = minLanes(relative, broadcast<StereoLanes>(kLargestReading));
-            const StereoLanes m = l.meter;
-            l.meter = floatOf(m + (target - m) * (m > target ? rise : fall) + d);
-        } else {
-            const StereoLanes scaledGain = magnitudeOf(gain) * ceilingGain;
-            const StereoLanes relative =
-                minLanes(scaledGain / gainReference, broadcast<StereoLanes>(kLargestReading));
-            const auto isQuiet = scaledGain < quietGain;
-            // A GainRed VU reading whose gain is below quietGain shows 1 and leaves its
-            // filter as it was.
-            if ((isQuiet[0] | isQuiet[1]) == 0) [[likely]] {
-                l.meter = tickOf(l.vu, relative);
-            } else {
-                const BiquadHistory<StereoLanes> before = l.vu.history;
-                const StereoLanes y = tickOf(l.vu, relative);
-                BiquadHistory<StereoLanes>& h = l.vu.history;
-                h.x1 = isQuiet ? before.x1 : h.x1;
-                h.x2 = isQuiet ? before.x2 : h.x2;
-                h.y1 = isQuiet ? before.y1 : h.y1;
-                h.y2 = isQuiet ? before.y2 : h.y2;
-                h.offset = isQuiet ? before.offset : h.offset;
-                l.meter = isQuiet ? broadcast<StereoLanes>(1.0) : y;
-            }
+        if constexpr (b != Ballistics::none) {
+            const StereoLanes shown = mode == kPre ? input : output;
+            l.meter = nextReading<b>(l, shown, gain, d);
+            countOvers(l, shown);
         }
-        // The length of each side's current run of full-scale samples. A run that ends
-        // short of the threshold starts again from 0; one that reached it is kept for the
-        // end of the block to latch.
-        const StereoLanes count = l.overCount;
-        const StereoLanes kept = count < broadcast<StereoLanes>(overThreshold) ? StereoLanes{} : count;
-        l.overCount = magnitudeOf(shown) >= broadcast<StereoLanes>(kFullScale)
-                          ? count + broadcast<StereoLanes>(1.0)
-                          : kept;
     }
 
     // After each chunk: the editor sees the latest values.
@@ -190,16 +166,80 @@ private:
     // std::abs per lane: the sign bit cleared.
     static StereoLanes magnitudeOf(StereoLanes x)
     {
-        using Bits = long long __attribute__((vector_size(16)));
         constexpr long long kAllButSign = 0x7fffffffffffffffLL;
-        return reinterpret_cast<StereoLanes>(reinterpret_cast<Bits>(x) &
-                                             Bits{kAllButSign, kAllButSign});
+        return reinterpret_cast<StereoLanes>(reinterpret_cast<StereoMask>(x) &
+                                             StereoMask{kAllButSign, kAllButSign});
     }
     // Each lane rounded to a float and back, as a side's reading is stored.
     static StereoLanes floatOf(StereoLanes x)
     {
         using FloatPair = float __attribute__((vector_size(8)));
         return __builtin_convertvector(__builtin_convertvector(x, FloatPair), StereoLanes);
+    }
+    template <Ballistics b>
+    StereoLanes nextReading(Lanes& l, StereoLanes shown, StereoLanes gain, double d) const
+    {
+        using enum Ballistics;
+        if constexpr (b == shownPpm) {
+            // One pole towards the target; the reading is kept as a float.
+            const StereoLanes target = magnitudeOf(shown) * ppmScale;
+            return ppmStep(l.meter, target, target > l.meter, d);
+        } else if constexpr (b == shownVu) {
+            return tickOf(l.vu, magnitudeOf(shown) * vuScale);
+        } else if constexpr (b == unityPpm) {
+            const StereoLanes one = broadcast<StereoLanes>(1.0);
+            return ppmStep(l.meter, one, l.meter > one, d);
+        } else if constexpr (b == unityVu) {
+            return tickOf(l.vu, broadcast<StereoLanes>(1.0));
+        } else if constexpr (b == gainPpm) {
+            // A falling gain (more reduction) follows at the rise speed, a recovering one
+            // returns at the fall speed.
+            const StereoLanes relative = magnitudeOf(gain) * ceilingGain / gainReference;
+            const StereoLanes target = minLanes(relative, broadcast<StereoLanes>(kLargestReading));
+            return ppmStep(l.meter, target, l.meter > target, d);
+        } else {
+            static_assert(b == gainVu);
+            return gainVuStep(l.vu, gain);
+        }
+    }
+    // One pole from m towards target, at the rise speed in the lanes where rising is set;
+    // the reading is kept as a float.
+    StereoLanes ppmStep(StereoLanes m, StereoLanes target, StereoMask rising, double d) const
+    {
+        const StereoLanes rise = broadcast<StereoLanes>(ppmRise);
+        const StereoLanes fall = broadcast<StereoLanes>(ppmFall);
+        return floatOf(m + (target - m) * (rising ? rise : fall) + d);
+    }
+    // The GainRed VU: the gain up to the ceiling relative to the small-signal gain. A gain
+    // below quietGain shows 1 and leaves its filter as it was.
+    StereoLanes gainVuStep(BiquadLanes<StereoLanes>& vu, StereoLanes gain) const
+    {
+        const StereoLanes scaledGain = magnitudeOf(gain) * ceilingGain;
+        const StereoLanes relative =
+            minLanes(scaledGain / gainReference, broadcast<StereoLanes>(kLargestReading));
+        const auto isQuiet = scaledGain < quietGain;
+        if ((isQuiet[0] | isQuiet[1]) == 0) [[likely]]
+            return tickOf(vu, relative);
+        const BiquadHistory<StereoLanes> before = vu.history;
+        const StereoLanes y = tickOf(vu, relative);
+        BiquadHistory<StereoLanes>& h = vu.history;
+        h.x1 = isQuiet ? before.x1 : h.x1;
+        h.x2 = isQuiet ? before.x2 : h.x2;
+        h.y1 = isQuiet ? before.y1 : h.y1;
+        h.y2 = isQuiet ? before.y2 : h.y2;
+        h.offset = isQuiet ? before.offset : h.offset;
+        return isQuiet ? broadcast<StereoLanes>(1.0) : y;
+    }
+    // The length of each side's current run of full-scale samples. A run that ends short of
+    // the threshold starts again from 0; one that reached it is kept for the end of the
+    // block to latch.
+    void countOvers(Lanes& l, StereoLanes shown) const
+    {
+        const StereoLanes count = l.overCount;
+        const StereoLanes kept = count < broadcast<StereoLanes>(overThreshold) ? StereoLanes{} : count;
+        l.overCount = magnitudeOf(shown) >= broadcast<StereoLanes>(kFullScale)
+                          ? count + broadcast<StereoLanes>(1.0)
+                          : kept;
     }
     // CBiquad::tick per lane: a sample that is not finite counts as silence.
     static StereoLanes tickOf(BiquadLanes<StereoLanes>& vu, StereoLanes x)

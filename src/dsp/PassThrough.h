@@ -27,21 +27,29 @@ void passThrough(const PassThroughChunk& chunk, AntiDenormal& antiDenormal, unsi
     AntiDenormal ad = antiDenormal;
     unsigned wp = writePos;
     unsigned rp = readPos;
-    MeterFeeds::Lanes meterLanes = meters ? meters->takeLanes() : MeterFeeds::Lanes{};
-    for (int i = 0; i < chunk.n; ++i) {
-        const double d = ad.next();
-        const StereoLanes x = StereoLanes{chunk.left[i], chunk.right[i]} + d;
-        write(wp, x);
-        wp = (wp + 1) & mask;
-        rp = (rp + 1) & mask;
-        const StereoLanes out = read(wp);
-        chunk.outLeft[i] = out[0];
-        chunk.outRight[i] = out[1];
-        if (meters)
-            meters->step<false>(meterLanes, x, out, StereoLanes{}, d);
-    }
+    const auto loop = [&](auto ballistics) {
+        constexpr MeterFeeds::Ballistics kind = decltype(ballistics)::value;
+        constexpr bool meterOn = kind != MeterFeeds::Ballistics::none;
+        MeterFeeds::Lanes meterLanes = meterOn ? meters->takeLanes() : MeterFeeds::Lanes{};
+        for (int i = 0; i < chunk.n; ++i) {
+            const double d = ad.next();
+            const StereoLanes x = StereoLanes{chunk.left[i], chunk.right[i]} + d;
+            write(wp, x);
+            wp = (wp + 1) & mask;
+            rp = (rp + 1) & mask;
+            const StereoLanes out = read(wp);
+            chunk.outLeft[i] = out[0];
+            chunk.outRight[i] = out[1];
+            if constexpr (meterOn)
+                meters->step<kind>(meterLanes, x, out, StereoLanes{}, d);
+        }
+        if constexpr (meterOn)
+            meters->giveBack(meterLanes);
+    };
     if (meters)
-        meters->giveBack(meterLanes);
+        meters->withBallistics<false>(true, loop);
+    else
+        loop(MeterFeeds::BallisticsConstant<MeterFeeds::Ballistics::none>{});
     antiDenormal = ad;
     writePos = wp;
     readPos = rp;

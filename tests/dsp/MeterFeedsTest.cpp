@@ -29,14 +29,17 @@ template <typename Signal>
 float run(MeterFeeds& feeds, int samples, Signal signal, double gain = 1.0, bool appliesGain = true)
 {
     MeterFeeds::Lanes lanes = feeds.takeLanes();
-    for (int i = 0; i < samples; ++i) {
-        const StereoLanes x = broadcast<StereoLanes>(signal(i));
-        const StereoLanes g = broadcast<StereoLanes>(gain);
-        if (appliesGain)
-            feeds.step(lanes, x, x, g, 0.0);
-        else
-            feeds.step<false>(lanes, x, x, g, 0.0);
-    }
+    const auto loop = [&](auto ballistics) {
+        for (int i = 0; i < samples; ++i) {
+            const StereoLanes x = broadcast<StereoLanes>(signal(i));
+            const StereoLanes g = broadcast<StereoLanes>(gain);
+            feeds.step<decltype(ballistics)::value>(lanes, x, x, g, 0.0);
+        }
+    };
+    if (appliesGain)
+        feeds.withBallistics(true, loop);
+    else
+        feeds.withBallistics<false>(true, loop);
     feeds.giveBack(lanes);
     feeds.publish();
     return feeds.meter(0);

@@ -283,15 +283,22 @@ private:
     }
 
     // The wet signal through the ceiling and the wet delay, mixed with the dry one, out to
-    // both sides and the meters.
+    // both sides and the meters. One loop for each kind of meter ballistics, so that it
+    // carries no branch on the meter mode.
     void output()
     {
+        p.meters.withBallistics(p.metering,
+                                [this](auto ballistics) { outputWith<decltype(ballistics)::value>(); });
+    }
+
+    template <MeterFeeds::Ballistics ballistics> void outputWith()
+    {
+        constexpr bool metering = ballistics != MeterFeeds::Ballistics::none;
         const double ceiling = s.ceilingGain;
         const double outputGain = s.outputGain;
         const double otherGain = p.version.unprocessedChannelGetsOutputGain ? outputGain : 1.0;
         const double mix = s.mixAmount;
         const bool brickwall = s.brickwallOn;
-        const bool metering = p.metering;
         unsigned owp = p.outputWritePos;
         unsigned orp = p.outputReadPos;
         MeterFeeds::Lanes meterLanes = metering ? p.meters.takeLanes() : MeterFeeds::Lanes{};
@@ -331,11 +338,11 @@ private:
                 const double right = routing == Routing::left ? otherOut : processedOut;
                 p.outputs[0][i] = left;
                 p.outputs[1][i] = right;
-                if (metering) {
+                if constexpr (metering) {
                     const double leftGain = routing == Routing::right ? s.smallSignalGain : gain;
                     const double rightGain = routing == Routing::left ? s.smallSignalGain : gain;
                     const int leftInput = rightProcessed() ? 1 : 0;
-                    p.meters.step(meterLanes,
+                    p.meters.template step<ballistics>(meterLanes,
                                   StereoLanes{scratch.input[leftInput][i],
                                               scratch.input[1 - leftInput][i]},
                                   StereoLanes{left, right}, StereoLanes{leftGain, rightGain},
@@ -344,13 +351,12 @@ private:
             } else {
                 p.outputs[0][i] = laneOf(out, 0);
                 p.outputs[1][i] = laneOf(out, 1);
-                if (metering)
-                    p.meters.step(meterLanes, StereoLanes{scratch.input[0][i], scratch.input[1][i]},
-                                  out, StereoLanes{laneOf(gain, 0), laneOf(gain, 1)},
-                                  scratch.offset[i]);
+                p.meters.template step<ballistics>(
+                    meterLanes, StereoLanes{scratch.input[0][i], scratch.input[1][i]}, out,
+                    StereoLanes{laneOf(gain, 0), laneOf(gain, 1)}, scratch.offset[i]);
             }
         }
-        if (metering)
+        if constexpr (metering)
             p.meters.giveBack(meterLanes);
         p.outputWritePos = owp;
         p.outputReadPos = orp;

@@ -168,32 +168,37 @@ template <PimletProcessor::Layout layout> void PimletProcessor::runKernel(int n,
     unsigned wp = writePos;
     unsigned rp = readPos;
     const unsigned mask = ringMask;
-    MeterFeeds::Lanes meterLanes = metering ? meters.takeLanes() : MeterFeeds::Lanes{};
-    for (int i = 0; i < n; ++i) {
-        const V gain = levels[static_cast<std::size_t>(i)];
-        // In the mono kernel the rings' second lane mirrors the first.
-        inputRing[wp] = shaped[static_cast<std::size_t>(i)];
-        V o = inputRing[rp] * gain;
-        o = o < -top ? -top : (top < o ? top : o);
-        outputRing[rp] = o;
-        wp = (wp + 1) & mask;
-        rp = (rp + 1) & mask;
-        const V out = outputRing[wp] * outputGain;
+    // One loop for each kind of meter ballistics, so that it carries no branch on the mode.
+    meters.withBallistics(metering, [&](auto ballistics) {
+        constexpr MeterFeeds::Ballistics kind = decltype(ballistics)::value;
+        constexpr bool meterOn = kind != MeterFeeds::Ballistics::none;
+        MeterFeeds::Lanes meterLanes = meterOn ? meters.takeLanes() : MeterFeeds::Lanes{};
+        for (int i = 0; i < n; ++i) {
+            const V gain = levels[static_cast<std::size_t>(i)];
+            // In the mono kernel the rings' second lane mirrors the first.
+            inputRing[wp] = shaped[static_cast<std::size_t>(i)];
+            V o = inputRing[rp] * gain;
+            o = o < -top ? -top : (top < o ? top : o);
+            outputRing[rp] = o;
+            wp = (wp + 1) & mask;
+            rp = (rp + 1) & mask;
+            const V out = outputRing[wp] * outputGain;
 
-        // The mono kernel's one output (lane 0) goes to both sides.
-        constexpr int rightLane = oneChannel ? 0 : 1;
-        outputs[0][i] = out[0];
-        outputs[1][i] = out[rightLane];
-        if (metering) {
-            const double d = offsets[static_cast<std::size_t>(i)];
-            const V x = kernelInput(i, d);
-            meters.step(meterLanes, StereoLanes{x[0], x[rightLane]},
-                        StereoLanes{out[0], out[rightLane]}, StereoLanes{gain[0], gain[rightLane]},
-                        d);
+            // The mono kernel's one output (lane 0) goes to both sides.
+            constexpr int rightLane = oneChannel ? 0 : 1;
+            outputs[0][i] = out[0];
+            outputs[1][i] = out[rightLane];
+            if constexpr (meterOn) {
+                const double d = offsets[static_cast<std::size_t>(i)];
+                const V x = kernelInput(i, d);
+                meters.step<kind>(meterLanes, StereoLanes{x[0], x[rightLane]},
+                                  StereoLanes{out[0], out[rightLane]},
+                                  StereoLanes{gain[0], gain[rightLane]}, d);
+            }
         }
-    }
-    if (metering)
-        meters.giveBack(meterLanes);
+        if constexpr (meterOn)
+            meters.giveBack(meterLanes);
+    });
     writePos = wp;
     readPos = rp;
 }
