@@ -4,6 +4,13 @@
 // that must not alter results, and compare the two listings (diff): any line that differs
 // names the configuration that moved.
 //
+// The last line gives two totals: of every line, and of the single-precision lines alone,
+// the path hosts use. With --expect-single TOTAL the program fails unless the second is
+// TOTAL: the Linux and Windows builds both check it against the same value, so that they
+// stay bit-identical. (The two C runtimes' maths functions, which tune the filters and
+// times, differ in the last bit for a few parameter values; double-precision output shows
+// it, single-precision output rounds it away.)
+//
 // Configurations: Orvalon version 1 and 2 and Pimlet; rates inside and outside the
 // supported range; block sizes from 1 to 2048; every factory program and a set of random
 // parameter values (fixed seed), each changed part-way through a run; suspend and resume
@@ -159,7 +166,17 @@ void run(CPresetSystemEffect& effect, const Engine& engine, float rate, int bloc
     engine.editorView(effect, h.view);
 }
 
-template <typename Effect> void fingerprint(const Engine& engine, uint64_t& total)
+struct Totals {
+    uint64_t all = 0;
+    uint64_t single = 0; // the single-precision configurations only
+
+    static void fold(uint64_t& total, const Hashes& h)
+    {
+        total = (total ^ h.out.h ^ (h.meters.h << 1) ^ (h.view.h << 2)) * 1099511628211ull;
+    }
+};
+
+template <typename Effect> void fingerprint(const Engine& engine, Totals& totals)
 {
     const float rates[] = {8000.0f,  22050.0f, 44100.0f,  48000.0f,
                            88200.0f, 96000.0f, 192000.0f, 300000.0f};
@@ -201,7 +218,9 @@ template <typename Effect> void fingerprint(const Engine& engine, uint64_t& tota
                             " meters=%016" PRIx64 " view=%016" PRIx64 "\n",
                             engine.name.c_str(), set, static_cast<double>(rate), block,
                             doublePrecision, metering, h.out.h, h.meters.h, h.view.h);
-                total = (total ^ h.out.h ^ (h.meters.h << 1) ^ (h.view.h << 2)) * 1099511628211ull;
+                Totals::fold(totals.all, h);
+                if (!doublePrecision)
+                    Totals::fold(totals.single, h);
             }
         }
     }
@@ -217,10 +236,17 @@ std::vector<int32_t> orvalonIndices(const OrvalonVersion& v)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const char* expectedSingle = nullptr;
+    if (argc == 3 && std::strcmp(argv[1], "--expect-single") == 0) {
+        expectedSingle = argv[2];
+    } else if (argc != 1) {
+        std::fprintf(stderr, "usage: engine_fingerprint [--expect-single TOTAL]\n");
+        return 2;
+    }
     jrq::testing::SettingsSandbox sandbox;
-    uint64_t total = 0;
+    Totals totals;
     for (const OrvalonVersion* v : {&kOrvalonVersion1, &kOrvalonVersion2}) {
         Engine engine{
             v == &kOrvalonVersion1 ? "orvalon1" : "orvalon2",
@@ -232,7 +258,7 @@ int main()
                                       v->hostIndex[slotOf(OrvalonParam::ChannelSelector)] + 2);
             },
             {{v->indexOf(OrvalonParam::Drive), 1.0f}, {v->indexOf(OrvalonParam::Meters), 0.5f}}};
-        fingerprint<Orvalon>(engine, total);
+        fingerprint<Orvalon>(engine, totals);
     }
     std::vector<int32_t> pimletIndices;
     for (int32_t i = 0; i < pimlet::kNumSlots; ++i)
@@ -244,7 +270,13 @@ int main()
         pimletIndices,
         [](CPresetSystemEffect& e, Fnv& h) { editorViewOf<Pimlet>(e, h, pimlet::kNumSlots + 2); },
         {{pimlet::Drive, 1.0f}, {pimlet::Meters, 0.5f}}};
-    fingerprint<Pimlet>(pimletEngine, total);
-    std::printf("total=%016" PRIx64 "\n", total);
+    fingerprint<Pimlet>(pimletEngine, totals);
+    char single[17];
+    std::snprintf(single, sizeof single, "%016" PRIx64, totals.single);
+    std::printf("total=%016" PRIx64 " single=%s\n", totals.all, single);
+    if (expectedSingle && std::strcmp(single, expectedSingle) != 0) {
+        std::fprintf(stderr, "single-precision total %s, expected %s\n", single, expectedSingle);
+        return 1;
+    }
     return 0;
 }
