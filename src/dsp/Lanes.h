@@ -4,6 +4,8 @@
 // code would: the same operations in the same order, two at a time.
 #pragma once
 
+#include <emmintrin.h>
+
 namespace jrq {
 
 using StereoLanes = double __attribute__((vector_size(16)));
@@ -49,14 +51,30 @@ template <typename V> V absLanes(V v)
     return v < V{} ? -v : v;
 }
 
+// The smaller of a and b per lane; a where neither is smaller (equal, or a NaN).
 template <typename V> V minLanes(V a, V b)
 {
     return b < a ? b : a;
 }
 
+// The larger of a and b per lane; a where neither is larger (equal, or a NaN).
 template <typename V> V maxLanes(V a, V b)
 {
     return a < b ? b : a;
+}
+
+// The same for two lanes in one instruction each, which the compiler does not find on its
+// own (it compares and selects in four): MINPD and MAXPD return their first operand where
+// it is the smaller (larger), and the second one otherwise, NaNs and equal zeros included,
+// exactly as the selects above with the operands swapped.
+inline StereoLanes minLanes(StereoLanes a, StereoLanes b)
+{
+    return _mm_min_pd(b, a);
+}
+
+inline StereoLanes maxLanes(StereoLanes a, StereoLanes b)
+{
+    return _mm_max_pd(b, a);
 }
 
 } // namespace jrq

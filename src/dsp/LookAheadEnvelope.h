@@ -40,7 +40,7 @@ template <typename V> struct LookAheadEnvelope {
     V applyFloor()
     {
         const V floor = broadcast<V>(kEnvelopeFloor);
-        envelope = envelope < floor ? floor : envelope;
+        envelope = maxLanes(envelope, floor);
         return envelope;
     }
 };

@@ -320,7 +320,7 @@ private:
             }
             if (brickwall) {
                 const V top = broadcast<V>(1.0);
-                wet = wet < -top ? -top : (top < wet ? top : wet);
+                wet = maxLanes(minLanes(wet, top), -top);
             }
             writeRing(p.wetRing, owp, wet * ceiling);
             const V wetOut = readRing(p.wetRing, orp);

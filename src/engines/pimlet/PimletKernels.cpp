@@ -178,7 +178,7 @@ template <PimletProcessor::Layout layout> void PimletProcessor::runKernel(int n,
             // In the mono kernel the rings' second lane mirrors the first.
             inputRing[wp] = shaped[static_cast<std::size_t>(i)];
             V o = inputRing[rp] * gain;
-            o = o < -top ? -top : (top < o ? top : o);
+            o = maxLanes(minLanes(o, top), -top);
             outputRing[rp] = o;
             wp = (wp + 1) & mask;
             rp = (rp + 1) & mask;
