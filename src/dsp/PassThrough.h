@@ -22,7 +22,8 @@ struct PassThroughChunk {
 
 template <typename Write, typename Read>
 void passThrough(const PassThroughChunk& chunk, AntiDenormal& antiDenormal, unsigned& writePos,
-                 unsigned& readPos, unsigned mask, MeterFeeds* meters, Write write, Read read)
+                 unsigned& readPos, unsigned mask, MeterFeeds& meters, bool metering, Write write,
+                 Read read)
 {
     AntiDenormal ad = antiDenormal;
     unsigned wp = writePos;
@@ -30,7 +31,7 @@ void passThrough(const PassThroughChunk& chunk, AntiDenormal& antiDenormal, unsi
     const auto loop = [&](auto ballistics) {
         constexpr MeterFeeds::Ballistics kind = decltype(ballistics)::value;
         constexpr bool meterOn = kind != MeterFeeds::Ballistics::none;
-        MeterFeeds::Lanes meterLanes = meterOn ? meters->takeLanes() : MeterFeeds::Lanes{};
+        MeterFeeds::Lanes meterLanes = meterOn ? meters.takeLanes() : MeterFeeds::Lanes{};
         for (int i = 0; i < chunk.n; ++i) {
             const double d = ad.next();
             const StereoLanes x = StereoLanes{chunk.left[i], chunk.right[i]} + d;
@@ -41,15 +42,12 @@ void passThrough(const PassThroughChunk& chunk, AntiDenormal& antiDenormal, unsi
             chunk.outLeft[i] = out[0];
             chunk.outRight[i] = out[1];
             if constexpr (meterOn)
-                meters->step<kind>(meterLanes, x, out, StereoLanes{}, d);
+                meters.step<kind>(meterLanes, x, out, StereoLanes{}, d);
         }
         if constexpr (meterOn)
-            meters->giveBack(meterLanes);
+            meters.giveBack(meterLanes);
     };
-    if (meters)
-        meters->withBallistics<false>(true, loop);
-    else
-        loop(MeterFeeds::BallisticsConstant<MeterFeeds::Ballistics::none>{});
+    meters.withBallistics<false>(metering, loop);
     antiDenormal = ad;
     writePos = wp;
     readPos = rp;

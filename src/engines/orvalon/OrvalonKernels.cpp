@@ -61,7 +61,7 @@ void OrvalonProcessor::passThrough(int n)
 {
     jrq::passThrough(
         {inputs[0].data(), inputs[1].data(), outputs[0].data(), outputs[1].data(), n}, antiDenormal,
-        outputWritePos, outputReadPos, outputMask, metering ? &meters : nullptr,
+        outputWritePos, outputReadPos, outputMask, meters, metering,
         [this](unsigned pos, StereoLanes x) {
             dryRing[0][pos] = x[0];
             dryRing[1][pos] = x[1];

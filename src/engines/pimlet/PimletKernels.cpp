@@ -86,7 +86,7 @@ void PimletProcessor::passThrough(int n)
 {
     jrq::passThrough(
         {inputs[0].data(), inputs[1].data(), outputs[0].data(), outputs[1].data(), n}, antiDenormal,
-        writePos, readPos, ringMask, metering ? &meters : nullptr,
+        writePos, readPos, ringMask, meters, metering,
         [this](unsigned pos, StereoLanes x) { bypassDelay[pos] = x; },
         [this](unsigned pos) { return bypassDelay[pos]; });
 }
