@@ -35,6 +35,7 @@ public:
     float displayValue(int32_t index) override { return engine.displayValue(index); }
     float latencyMs() override { return engine.latencyMs(); }
     float latencySamples() override { return engine.latencySamples(); }
+    void updateMeters() override { engine.updateMeters(); }
     float meterLeft() override { return (++reads & 1) ? 0.3f : 1.2f; }
     float meterRight() override { return (reads & 1) ? 1.1f : 0.4f; }
     bool takeOverLeft() override { return (reads & 2) != 0; }

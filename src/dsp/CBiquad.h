@@ -47,8 +47,10 @@ public:
     static constexpr double kMinimumQ = 0.01;
     static constexpr double kMaximumQ = 100.0;
 
-private:
+    // The offset that rides on the history (BiquadStep.h); recompute sets it afresh.
     static constexpr double kDenormalOffset = 1e-13;
+
+private:
 
     double rate;
     double cutoff;

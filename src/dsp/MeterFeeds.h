@@ -7,20 +7,37 @@
 // counts consecutive samples at or above full scale; at the end of a block a count that
 // reached the threshold sets the side's over flag.
 //
-// The ballistics run on the processing thread, only while meteringActive is set; the
-// results are published as atomics for the editor, which takes an over flag with one
-// exchange, so no over is lost.
+// The work is split between the two threads, and nothing is computed while
+// meteringActive is clear (no editor shows the meters):
+// - The processing thread counts the overs and latches the flags, exactly per block as
+//   the host calls; the editor takes an over flag with one exchange, so no over is lost.
+//   Of each sample it keeps only what the ballistics need (the shown sample or the gain)
+//   and hands every chunk, with the settings it ran under, to the editor's side through a
+//   queue that neither side waits on.
+// - The editor's thread runs the ballistics over the chunks in the order they came
+//   (update), from its idle timer, and publishes the readings. Each ballistics step waits
+//   on the one before, a chain of a dozen cycles per sample that would otherwise add a
+//   fifth to the cost of the lightest kernels.
+// Changes of the VU filters (rate, integration time, clearing) and meter resets are
+// counted on the processing side and reach the editor's side with the next chunk, so the
+// readings are those of running every sample in turn on the processing thread, to the
+// bit. When the queue is full (the host processes faster than the editor's idle takes the
+// chunks, as in an offline render, or the editor's thread is held up), the processing
+// thread runs the ballistics itself, unless the editor's side is at them at that moment;
+// only then a chunk that finds no room is left out of the readings.
 #pragma once
 
 #include "dsp/BiquadLanes.h"
 #include "dsp/CBiquad.h"
 #include "dsp/Lanes.h"
+#include "dsp/SlotQueue.h"
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <type_traits>
 
@@ -54,78 +71,86 @@ public:
 
     explicit MeterFeeds(const Policy& policy);
 
-    // Per chunk: the ballistics for the rate the kernel runs at and the current settings.
+    // Processing thread, per chunk: the ballistics for the rate the kernel runs at and the
+    // current settings.
     void prepare(const MeterSettings& settings, double rate);
 
-    // Both sides' state, one per lane (left, right), taken out for a kernel's output loop so
-    // that it stays in registers and its chain of dependent steps runs next to the kernel's
-    // own work; given back after the loop.
-    struct Lanes {
-        BiquadLanes<StereoLanes> vu;
-        StereoLanes meter;
-        // Run lengths as doubles, exact to 2^53 samples (some 1500 years at 192 kHz), so
-        // that both sides count in one branch-free vector step.
-        StereoLanes overCount;
-    };
-    Lanes takeLanes() const
-    {
-        const CBiquad* filters[2] = {&sides[0].vu, &sides[1].vu};
-        return {BiquadLanes<StereoLanes>::gather(filters),
-                StereoLanes{sides[0].meter, sides[1].meter},
-                StereoLanes{static_cast<double>(sides[0].overCount),
-                            static_cast<double>(sides[1].overCount)}};
-    }
-    void giveBack(const Lanes& lanes)
-    {
-        CBiquad* filters[2] = {&sides[0].vu, &sides[1].vu};
-        lanes.vu.scatter(filters);
-        for (int side = 0; side < 2; ++side) {
-            sides[side].meter = static_cast<float>(lanes.meter[side]);
-            sides[side].overCount = static_cast<std::int64_t>(lanes.overCount[side]);
-        }
-    }
     // The ballistics a chunk's samples go through, fixed before its loop so that the loop
-    // carries no branch on the meter mode: none (metering off), VU or PPM of the shown
-    // signal (Pre, Post), of the applied gain (GainRed), or of unity gain (GainRed of a
-    // kernel that applies none).
-    enum class Ballistics { none, shownVu, shownPpm, gainVu, gainPpm, unityVu, unityPpm };
+    // carries no branch on the meter mode: none (metering off), VU or PPM of the input
+    // (Pre), of the output (Post), of the applied gain (GainRed), or of unity gain (GainRed
+    // of a kernel that applies none).
+    enum class Ballistics : std::uint8_t {
+        none,
+        inputVu,
+        inputPpm,
+        outputVu,
+        outputPpm,
+        gainVu,
+        gainPpm,
+        unityVu,
+        unityPpm
+    };
     template <Ballistics b> using BallisticsConstant = std::integral_constant<Ballistics, b>;
 
     // Calls loop(BallisticsConstant<b>{}) once, with the ballistics of the current settings;
-    // the loop passes the constant on to step.
+    // the loop passes the constant on to record and handOver.
     template <bool appliesGain = true, typename Loop> void withBallistics(bool metering, Loop&& loop) const
     {
         using enum Ballistics;
         if (!metering)
             loop(BallisticsConstant<none>{});
-        else if (mode != kGainRed)
-            ppm ? loop(BallisticsConstant<shownPpm>{}) : loop(BallisticsConstant<shownVu>{});
+        else if (mode == kPre)
+            ppm ? loop(BallisticsConstant<inputPpm>{}) : loop(BallisticsConstant<inputVu>{});
+        else if (mode == kPost)
+            ppm ? loop(BallisticsConstant<outputPpm>{}) : loop(BallisticsConstant<outputVu>{});
         else if constexpr (appliesGain)
             ppm ? loop(BallisticsConstant<gainPpm>{}) : loop(BallisticsConstant<gainVu>{});
         else
             ppm ? loop(BallisticsConstant<unityPpm>{}) : loop(BallisticsConstant<unityVu>{});
     }
 
-    // One sample of both sides: input is the kernel input, output the finished output
-    // sample, gain what the kernel applied (only the gain ballistics look at it); d is the
-    // anti-denormal offset. Each lane computes exactly what one side's scalar step would, in
-    // the same order.
+    // Processing thread, in a kernel's output loop of at most kMaxChunk samples: sample i
+    // of both sides, input the kernel input, output the finished output sample, gain what
+    // the kernel applied (only the gain ballistics look at it). loudest, 0 before the loop,
+    // keeps the largest magnitude shown, which spares the over counters a step per sample
+    // in the chunks that come nowhere near full scale.
+    static constexpr int kMaxChunk = 128;
     template <Ballistics b>
-    void step(Lanes& l, StereoLanes input, StereoLanes output, StereoLanes gain, double d) const
+    void record(StereoLanes& loudest, int i, StereoLanes input, StereoLanes output, StereoLanes gain)
     {
         if constexpr (b != Ballistics::none) {
-            const StereoLanes shown = mode == kPre ? input : output;
-            l.meter = nextReading<b>(l, shown, gain, d);
-            countOvers(l, shown);
+            const StereoLanes shown = showsInput(b) ? input : output;
+            loudest = maxLanes(loudest, magnitudeOf(shown));
+            if constexpr (takesGain(b))
+                writing->values[static_cast<unsigned>(i)] = gain;
+            else if constexpr (showsInput(b) || showsOutput(b))
+                writing->values[static_cast<unsigned>(i)] = shown;
+        }
+    }
+    // What the kernel wrote besides: its output samples, which the over counters read again
+    // in a chunk that reaches full scale, and the anti-denormal offset of its last sample
+    // (the offset alternates in sign from sample to sample).
+    struct Written {
+        const double* left;
+        const double* right;
+        double lastOffset;
+    };
+    // After the loop: the over counters brought up to date, the chunk's n samples handed to
+    // the editor's side.
+    template <Ballistics b> void handOver(StereoLanes loudest, int n, const Written& written)
+    {
+        if constexpr (b != Ballistics::none) {
+            countOvers(loudest, n, showsInput(b), written);
+            handOverChunk(b, n, written.lastOffset);
         }
     }
 
-    // After each chunk: the editor sees the latest values.
-    void publish();
-    // At the end of every processing call: a count at or above the threshold sets the flag.
-    void latchOvers(double overThreshold);
+    // Processing thread, at the end of every processing call: a count at or above the
+    // threshold sets the flag.
+    void finishBlock(double overThreshold);
 
-    // Meter values to meterValue, over counters to 0; the editor sees the new values.
+    // Processing thread, or the effect while suspended:
+    // Meter values to meterValue, over counters to 0.
     void resetMeters(float meterValue);
     // VU filter history cleared, coefficients recomputed at the current cutoff.
     void clearVuFilters();
@@ -139,6 +164,10 @@ public:
     // CBiquad holds it below half the rate.
     void setVuIntegration(double vuIntegrationMs);
 
+    // Editor's thread (or the processing thread when the queue is full): runs the
+    // ballistics over the chunks handed over since the last call and publishes the
+    // readings. A call while another thread is in it returns at once.
+    void update();
     float meter(int side) const { return published[side].load(std::memory_order_relaxed); }
     // Reads an over flag and clears it in one step.
     bool takeOver(int side) { return overFlags[side].exchange(0) != 0; }
@@ -150,10 +179,42 @@ public:
     std::atomic<int> meteringActive{0};
 
 private:
+    // What a chunk's ballistics need besides its samples: the settings they ran under, and
+    // the state of the VU filters and resets when it was handed over.
+    struct ChunkState {
+        std::uint32_t vuClears = 0;
+        std::uint32_t vuRecomputes = 0;
+        std::uint32_t meterResets = 0;
+        float resetValue = 0.0f;
+        BiquadCoefficients<StereoLanes> vu{};
+        double vuScale = 1.0;
+        double ppmScale = 1.0;
+        double ceilingGain = 1.0;
+        double gainReference = 1.0; // the small-signal gain, or 1 where it is 0
+        double ppmRise = 1.0;
+        double ppmFall = 1.0;
+    };
+    // A chunk as the editor's side receives it: its ballistics and its samples (the shown
+    // sample or the gain), or with none only the state.
+    struct Chunk {
+        int samples = 0;
+        Ballistics ballistics = Ballistics::none;
+        double lastOffset = 0.0; // the anti-denormal offset of the chunk's last sample
+        ChunkState state;
+        std::array<StereoLanes, kMaxChunk> values{};
+    };
+    // The editor's side: both sides' state, one per lane.
+    struct Readings {
+        BiquadHistory<StereoLanes> vu;
+        StereoLanes meter{};
+        std::uint32_t vuClears = 0;
+        std::uint32_t vuRecomputes = 0;
+        std::uint32_t meterResets = 0;
+    };
+    // The processing side, per side.
     struct Side {
-        float meter = 0.0f;
         std::int64_t overCount = 0; // length of the current run of full-scale samples
-        CBiquad vu;
+        CBiquad vu; // its coefficients; the history lives in Readings
     };
 
     // A full-scale sample still counts after the +-1e-16 anti-denormal offset moved it
@@ -162,6 +223,22 @@ private:
     // Readings far beyond any meter's range (out-of-range preferences, a drive of almost
     // nothing) are held here, so the ballistics stay finite.
     static constexpr double kLargestReading = 1e30;
+    // Some 0.75 seconds in chunks of 64 samples at 44.1 kHz, 0.17 seconds in the largest
+    // chunks at the highest rate: many times the editor's idle interval. About 1 MB.
+    static constexpr std::size_t kQueuedChunks = 512;
+
+    static constexpr bool showsInput(Ballistics b)
+    {
+        return b == Ballistics::inputVu || b == Ballistics::inputPpm;
+    }
+    static constexpr bool takesGain(Ballistics b)
+    {
+        return b == Ballistics::gainVu || b == Ballistics::gainPpm;
+    }
+    static constexpr bool showsOutput(Ballistics b)
+    {
+        return b == Ballistics::outputVu || b == Ballistics::outputPpm;
+    }
 
     // std::abs per lane: the sign bit cleared.
     static StereoLanes magnitudeOf(StereoLanes x)
@@ -176,78 +253,37 @@ private:
         using FloatPair = float __attribute__((vector_size(8)));
         return __builtin_convertvector(__builtin_convertvector(x, FloatPair), StereoLanes);
     }
-    template <Ballistics b>
-    StereoLanes nextReading(Lanes& l, StereoLanes shown, StereoLanes gain, double d) const
+    // As CBiquad::tick takes its input: a sample that is not finite counts as silence.
+    static StereoLanes finiteOrSilence(StereoLanes x)
     {
-        using enum Ballistics;
-        if constexpr (b == shownPpm) {
-            // One pole towards the target; the reading is kept as a float.
-            const StereoLanes target = magnitudeOf(shown) * ppmScale;
-            return ppmStep(l.meter, target, target > l.meter, d);
-        } else if constexpr (b == shownVu) {
-            return tickOf(l.vu, magnitudeOf(shown) * vuScale);
-        } else if constexpr (b == unityPpm) {
-            const StereoLanes one = broadcast<StereoLanes>(1.0);
-            return ppmStep(l.meter, one, l.meter > one, d);
-        } else if constexpr (b == unityVu) {
-            return tickOf(l.vu, broadcast<StereoLanes>(1.0));
-        } else if constexpr (b == gainPpm) {
-            // A falling gain (more reduction) follows at the rise speed, a recovering one
-            // returns at the fall speed.
-            const StereoLanes relative = magnitudeOf(gain) * ceilingGain / gainReference;
-            const StereoLanes target = minLanes(relative, broadcast<StereoLanes>(kLargestReading));
-            return ppmStep(l.meter, target, l.meter > target, d);
-        } else {
-            static_assert(b == gainVu);
-            return gainVuStep(l.vu, gain);
-        }
-    }
-    // One pole from m towards target, at the rise speed in the lanes where rising is set;
-    // the reading is kept as a float.
-    StereoLanes ppmStep(StereoLanes m, StereoLanes target, StereoMask rising, double d) const
-    {
-        const StereoLanes rise = broadcast<StereoLanes>(ppmRise);
-        const StereoLanes fall = broadcast<StereoLanes>(ppmFall);
-        return floatOf(m + (target - m) * (rising ? rise : fall) + d);
-    }
-    // The GainRed VU: the gain up to the ceiling relative to the small-signal gain. A gain
-    // below quietGain shows 1 and leaves its filter as it was.
-    StereoLanes gainVuStep(BiquadLanes<StereoLanes>& vu, StereoLanes gain) const
-    {
-        const StereoLanes scaledGain = magnitudeOf(gain) * ceilingGain;
-        const StereoLanes relative =
-            minLanes(scaledGain / gainReference, broadcast<StereoLanes>(kLargestReading));
-        const auto isQuiet = scaledGain < quietGain;
-        if ((isQuiet[0] | isQuiet[1]) == 0) [[likely]]
-            return tickOf(vu, relative);
-        const BiquadHistory<StereoLanes> before = vu.history;
-        const StereoLanes y = tickOf(vu, relative);
-        BiquadHistory<StereoLanes>& h = vu.history;
-        h.x1 = isQuiet ? before.x1 : h.x1;
-        h.x2 = isQuiet ? before.x2 : h.x2;
-        h.y1 = isQuiet ? before.y1 : h.y1;
-        h.y2 = isQuiet ? before.y2 : h.y2;
-        h.offset = isQuiet ? before.offset : h.offset;
-        return isQuiet ? broadcast<StereoLanes>(1.0) : y;
-    }
-    // The length of each side's current run of full-scale samples. A run that ends short of
-    // the threshold starts again from 0; one that reached it is kept for the end of the
-    // block to latch.
-    void countOvers(Lanes& l, StereoLanes shown) const
-    {
-        const StereoLanes count = l.overCount;
-        const StereoLanes kept = count < broadcast<StereoLanes>(overThreshold) ? StereoLanes{} : count;
-        l.overCount = magnitudeOf(shown) >= broadcast<StereoLanes>(kFullScale)
-                          ? count + broadcast<StereoLanes>(1.0)
-                          : kept;
-    }
-    // CBiquad::tick per lane: a sample that is not finite counts as silence.
-    static StereoLanes tickOf(BiquadLanes<StereoLanes>& vu, StereoLanes x)
-    {
-        const StereoLanes largest = broadcast<StereoLanes>(1.7976931348623157e308);
-        return vu.tick(magnitudeOf(x) <= largest ? x : StereoLanes{});
+        const StereoLanes largest = broadcast<StereoLanes>(std::numeric_limits<double>::max());
+        return magnitudeOf(x) <= largest ? x : StereoLanes{};
     }
 
+    // The length of each side's current run of full-scale samples, over a chunk of n
+    // samples whose largest magnitude per side is loudest. A run that ends short of the
+    // threshold starts again from 0; one that reached it is kept for the end of the block
+    // to latch.
+    void countOvers(StereoLanes loudest, int n, bool showsInput, const Written& written);
+
+    // The processing side: hands over the chunk recorded into `writing`, or the state
+    // alone between chunks.
+    void handOverChunk(Ballistics b, int n, double lastOffset);
+    void sendState();
+    void commitWriting();
+    void reserveWriting();
+    void refreshVuCoefficients();
+
+    // The editor's side.
+    void receive(const Chunk& chunk);
+    template <Ballistics b> void runBallistics(const Chunk& chunk);
+    void publish();
+
+    std::array<Side, 2> sides;
+    const double quietGain;
+    int mode = kGainRed;
+    bool ppm = false;
+    double overThreshold = 3.0;
     // The inputs of the PPM ballistics. Their powers are taken again only when one of
     // these changes, not for every chunk.
     struct PpmInputs {
@@ -258,22 +294,19 @@ private:
         bool operator==(const PpmInputs&) const = default;
     };
     void preparePpm(const MeterSettings& settings, double rate);
+    std::optional<PpmInputs> ppmInputs;
+    ChunkState current;
+    // Where the next chunk is recorded: the queue's reserved slot, or spare while the queue
+    // is full.
+    SlotQueue<Chunk> queue;
+    Chunk spare;
+    Chunk* writing = &spare;
 
-    std::array<Side, 2> sides;
+    Readings readings;
+    std::atomic<bool> updating{false};
+
     std::array<std::atomic<float>, 2> published{};
     std::array<std::atomic<int>, 2> overFlags{};
-
-    const double quietGain;
-    int mode = kGainRed;
-    bool ppm = false;
-    double vuScale = 1.0;
-    double gainReference = 1.0; // the small-signal gain, or 1 where it is 0
-    double ceilingGain = 1.0;
-    double ppmRise = 1.0;
-    double ppmFall = 1.0;
-    double ppmScale = 1.0;
-    std::optional<PpmInputs> ppmInputs;
-    double overThreshold = 3.0;
 };
 
 } // namespace jrq

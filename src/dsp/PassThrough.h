@@ -31,7 +31,7 @@ void passThrough(const PassThroughChunk& chunk, AntiDenormal& antiDenormal, unsi
     const auto loop = [&](auto ballistics) {
         constexpr MeterFeeds::Ballistics kind = decltype(ballistics)::value;
         constexpr bool meterOn = kind != MeterFeeds::Ballistics::none;
-        MeterFeeds::Lanes meterLanes = meterOn ? meters.takeLanes() : MeterFeeds::Lanes{};
+        StereoLanes loudest{};
         for (int i = 0; i < chunk.n; ++i) {
             const double d = ad.next();
             const StereoLanes x = StereoLanes{chunk.left[i], chunk.right[i]} + d;
@@ -42,10 +42,9 @@ void passThrough(const PassThroughChunk& chunk, AntiDenormal& antiDenormal, unsi
             chunk.outLeft[i] = out[0];
             chunk.outRight[i] = out[1];
             if constexpr (meterOn)
-                meters.step<kind>(meterLanes, x, out, StereoLanes{}, d);
+                meters.record<kind>(loudest, i, x, out, StereoLanes{});
         }
-        if constexpr (meterOn)
-            meters.giveBack(meterLanes);
+        meters.handOver<kind>(loudest, chunk.n, {chunk.outLeft, chunk.outRight, ad.current()});
     };
     meters.withBallistics<false>(metering, loop);
     antiDenormal = ad;

@@ -16,6 +16,10 @@ public:
     virtual float displayValue(int32_t index) = 0;
     virtual float latencyMs() = 0;
     virtual float latencySamples() = 0;
+    // The engine runs its meters' ballistics on the editor's thread: this brings them up to
+    // date with what the processing thread has handed over. Called at every idle, whichever
+    // page shows, so that nothing is left waiting.
+    virtual void updateMeters() = 0;
     virtual float meterLeft() = 0;
     virtual float meterRight() = 0;
     // Read and clear in one step, so an over raised meanwhile is never lost.
@@ -31,6 +35,7 @@ public:
     float displayValue(int32_t index) override { return engine.displayValue(index); }
     float latencyMs() override { return engine.latencyMs(); }
     float latencySamples() override { return engine.latencySamples(); }
+    void updateMeters() override { engine.updateMeters(); }
     float meterLeft() override { return engine.meterLeft(); }
     float meterRight() override { return engine.meterRight(); }
     bool takeOverLeft() override { return engine.takeOverLeft(); }

@@ -336,6 +336,7 @@ void OrvalonEditor::idle()
         restMeters();
     if (latencyRefreshPending.exchange(false, std::memory_order_acquire))
         showLatency();
+    readouts->updateMeters();
     AEffGUIEditor::idle();
     if (!frame || currentPage != mainPage)
         return; // meters and the read-out are serviced on the main page only

@@ -1,12 +1,13 @@
 // What the Orvalon and Pimlet effects share around their signal paths: the host's blocks
-// taken through the processor in chunks, the over flags latched at the end of each block,
-// and the meter feeds and over flags handed to the editor.
+// taken through the processor in chunks, the meters brought up to date and the over flags
+// latched at the end of each block, and the meter feeds and over flags handed to the editor.
 //
 // Processor is the engine's host-free signal path: chunk buffers (input, output,
-// kMaxChunk), latchOvers() and meterFeeds().
+// kMaxChunk), finishBlock() and meterFeeds().
 #pragma once
 
 #include "dsp/ChunkedBlock.h"
+#include "dsp/MeterFeeds.h"
 #include "presets/CPresetSystemEffect.h"
 
 #include <memory>
@@ -32,8 +33,11 @@ public:
     }
 
     // For the editor.
-    float meterLeft() { return processor->meterFeeds().meter(0); }
-    float meterRight() { return processor->meterFeeds().meter(1); }
+    // The meters' ballistics run on the editor's thread, over what the processing thread
+    // has handed over; the readings are brought up to date before they are read.
+    void updateMeters() { processor->meterFeeds().update(); }
+    float meterLeft() { return meterReading(0); }
+    float meterRight() { return meterReading(1); }
     // Reads an over flag and clears it in one step, so no over is lost.
     bool takeOverLeft() { return processor->meterFeeds().takeOver(0); }
     bool takeOverRight() { return processor->meterFeeds().takeOver(1); }
@@ -55,6 +59,12 @@ protected:
     std::unique_ptr<Processor> processor;
 
 private:
+    float meterReading(int side)
+    {
+        updateMeters();
+        return processor->meterFeeds().meter(side);
+    }
+
     template <typename Sample> void process(Sample** inputs, Sample** outputs, int32_t frames)
     {
         const Sample* inLeft = inputs ? inputs[0] : nullptr;
@@ -70,7 +80,7 @@ private:
                 *processor, inLeft, inRight, outLeft, outRight, frames, [&] { applyChanges(); },
                 [&](int n) { runChunk(n, secondInput); });
         }
-        processor->latchOvers();
+        processor->finishBlock();
     }
 };
 

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <thread>
 
 namespace jrq {
 namespace {
@@ -23,25 +26,40 @@ MeterSettings settingsFor(int mode, bool ppm)
     return s;
 }
 
-// Both sides fed alike (input and output the same) for `samples` samples; the published
-// reading of the left side. appliesGain false feeds as the pass-through kernel does.
+// Both sides fed alike (input and output the same) for `samples` samples, in chunks as a
+// kernel records them; with takeEachChunk the editor's side takes each as it comes.
+// appliesGain false feeds as the pass-through kernel does.
 template <typename Signal>
-float run(MeterFeeds& feeds, int samples, Signal signal, double gain = 1.0, bool appliesGain = true)
+void feed(MeterFeeds& feeds, int samples, Signal signal, double gain, bool takeEachChunk,
+          bool appliesGain = true)
 {
-    MeterFeeds::Lanes lanes = feeds.takeLanes();
     const auto loop = [&](auto ballistics) {
-        for (int i = 0; i < samples; ++i) {
-            const StereoLanes x = broadcast<StereoLanes>(signal(i));
-            const StereoLanes g = broadcast<StereoLanes>(gain);
-            feeds.step<decltype(ballistics)::value>(lanes, x, x, g, 0.0);
+        constexpr MeterFeeds::Ballistics b = decltype(ballistics)::value;
+        for (int start = 0; start < samples; start += MeterFeeds::kMaxChunk) {
+            const int n = std::min(samples - start, MeterFeeds::kMaxChunk);
+            StereoLanes loudest{};
+            std::array<double, MeterFeeds::kMaxChunk> out{};
+            for (int i = 0; i < n; ++i) {
+                const StereoLanes x = broadcast<StereoLanes>(signal(start + i));
+                feeds.record<b>(loudest, i, x, x, broadcast<StereoLanes>(gain));
+                out[static_cast<std::size_t>(i)] = x[0];
+            }
+            feeds.handOver<b>(loudest, n, {out.data(), out.data(), 0.0});
+            if (takeEachChunk)
+                feeds.update();
         }
     };
     if (appliesGain)
         feeds.withBallistics(true, loop);
     else
         feeds.withBallistics<false>(true, loop);
-    feeds.giveBack(lanes);
-    feeds.publish();
+}
+
+// feed, taking each chunk as it comes; the published reading of the left side.
+template <typename Signal>
+float run(MeterFeeds& feeds, int samples, Signal signal, double gain = 1.0, bool appliesGain = true)
+{
+    feed(feeds, samples, signal, gain, true, appliesGain);
     return feeds.meter(0);
 }
 
@@ -172,10 +190,28 @@ TEST(MeterFeeds, OverFlagNeedsARunAsLongAsTheThreshold)
         run(feeds, c.fullScaleRun / 2, [](int) { return 1.0; });
         run(feeds, c.fullScaleRun - c.fullScaleRun / 2, [](int) { return -1.0; });
         run(feeds, 5, [](int) { return 0.5; });
-        feeds.latchOvers(s.overThreshold);
+        feeds.finishBlock(s.overThreshold);
         EXPECT_EQ(feeds.overPending(1), c.over) << c.fullScaleRun;
         EXPECT_EQ(feeds.takeOver(0), c.over) << c.fullScaleRun;
         EXPECT_FALSE(feeds.takeOver(0)) << "taking a flag clears it";
+    }
+}
+
+// A chunk that comes nowhere near full scale ends a run short of the threshold, and keeps
+// one that reached it.
+TEST(MeterFeeds, AQuietChunkEndsAShortRunAndKeepsAFullOne)
+{
+    for (const int firstRun : {2, 3}) {
+        MeterSettings s = settingsFor(MeterFeeds::kPost, false);
+        s.overThreshold = 3.0;
+        MeterFeeds feeds(kAllGains);
+        tune(feeds, s);
+        run(feeds, firstRun, [](int) { return 1.0; });
+        run(feeds, 5, [](int) { return 0.5; });
+        run(feeds, 2, [](int) { return 1.0; });
+        run(feeds, 1, [](int) { return 0.5; });
+        feeds.finishBlock(s.overThreshold);
+        EXPECT_EQ(feeds.takeOver(0), firstRun == 3) << firstRun;
     }
 }
 
@@ -189,9 +225,67 @@ TEST(MeterFeeds, ClearingOverFlagsKeepsARunningCountClearingOversDoesNot)
         run(feeds, 2, [](int) { return 1.0; });
         countersToo ? feeds.clearOvers() : feeds.clearOverFlags();
         run(feeds, 2, [](int) { return 1.0; });
-        feeds.latchOvers(s.overThreshold);
+        feeds.finishBlock(s.overThreshold);
         EXPECT_EQ(feeds.takeOver(0), !countersToo);
     }
+}
+
+// The editor's side may take the chunks late, all at once, or not at all until the queue
+// is full (the processing side then runs the ballistics itself): the readings are those of
+// taking them chunk by chunk, with the meter resets and the VU filters' changes in their
+// places between them.
+TEST(MeterFeeds, ChunksTakenLateReadAsChunksTakenAtOnce)
+{
+    for (const int mode : {MeterFeeds::kPre, MeterFeeds::kGainRed}) {
+        for (const bool ppm : {false, true}) {
+            const auto session = [&](MeterFeeds& feeds, bool takeEachChunk) {
+                tune(feeds, settingsFor(mode, ppm));
+                const auto sine = [](int i) { return 0.7 * std::sin(0.01 * i); };
+                feed(feeds, 700 * MeterFeeds::kMaxChunk, sine, 0.6, takeEachChunk);
+                feeds.resetMeters(0.25f);
+                feed(feeds, 1000, sine, 0.3, takeEachChunk);
+                feeds.setVuIntegration(100.0);
+                feed(feeds, 1000, sine, 0.9, takeEachChunk);
+                feeds.update();
+                return feeds.meter(0);
+            };
+            MeterFeeds atOnce(kAllGains);
+            MeterFeeds late(kAllGains);
+            const float expected = session(atOnce, true);
+            EXPECT_EQ(session(late, false), expected) << mode << " " << ppm;
+        }
+    }
+}
+
+// The processing thread hands chunks over while the editor's thread takes them: the
+// readings are those of one thread doing both.
+TEST(MeterFeeds, ChunksTakenOnAnotherThreadReadAsOnOne)
+{
+    const MeterSettings s = settingsFor(MeterFeeds::kGainRed, false);
+    const auto gainOf = [](int i) { return 0.5 + 0.4 * std::sin(0.001 * i); };
+    const auto session = [&](MeterFeeds& feeds) {
+        // Within the queue's room, so that no chunk is left out however late they are taken.
+        for (int chunk = 0; chunk < 400; ++chunk)
+            feed(feeds, MeterFeeds::kMaxChunk, [](int) { return 0.3; }, gainOf(chunk), false);
+    };
+    MeterFeeds oneThread(kAllGains);
+    tune(oneThread, s);
+    session(oneThread);
+    oneThread.update();
+
+    MeterFeeds twoThreads(kAllGains);
+    tune(twoThreads, s);
+    std::atomic<bool> done{false};
+    std::thread editor([&] {
+        while (!done.load())
+            twoThreads.update();
+    });
+    session(twoThreads);
+    done.store(true);
+    editor.join();
+    twoThreads.update();
+    EXPECT_EQ(twoThreads.meter(0), oneThread.meter(0));
+    EXPECT_EQ(twoThreads.meter(1), oneThread.meter(1));
 }
 
 } // namespace

@@ -36,6 +36,7 @@ public:
     float displayValue(int32_t index) override { return engine.displayValue(index); }
     float latencyMs() override { return engine.latencyMs(); }
     float latencySamples() override { return engine.latencySamples(); }
+    void updateMeters() override { engine.updateMeters(); }
     float meterLeft() override { return levels ? levels->first : engine.meterLeft(); }
     float meterRight() override { return levels ? levels->second : engine.meterRight(); }
     bool takeOverLeft() override { return take(0); }

@@ -84,6 +84,7 @@ public:
     static constexpr int kFullBand = OrvalonProcessor::kFullBand;
 
     static_assert(sizeof(Scratch) <= OrvalonProcessor::kScratchBytes);
+    static_assert(OrvalonProcessor::kMaxKernelChunk <= MeterFeeds::kMaxChunk);
 
     OrvalonKernel(OrvalonProcessor& processor, int samples)
         : p(processor), s(processor.settings), n(samples),
@@ -283,8 +284,8 @@ private:
     }
 
     // The wet signal through the ceiling and the wet delay, mixed with the dry one, out to
-    // both sides and the meters. One loop for each kind of meter ballistics, so that it
-    // carries no branch on the meter mode.
+    // both sides and the meters' record. One loop for each kind of meter ballistics, so
+    // that it carries no branch on the meter mode.
     void output()
     {
         p.meters.withBallistics(p.metering,
@@ -301,7 +302,7 @@ private:
         const bool brickwall = s.brickwallOn;
         unsigned owp = p.outputWritePos;
         unsigned orp = p.outputReadPos;
-        MeterFeeds::Lanes meterLanes = metering ? p.meters.takeLanes() : MeterFeeds::Lanes{};
+        StereoLanes loudest{};
         for (int i = 0; i < n; ++i) {
             V wet;
             V gain;
@@ -342,22 +343,22 @@ private:
                     const double leftGain = routing == Routing::right ? s.smallSignalGain : gain;
                     const double rightGain = routing == Routing::left ? s.smallSignalGain : gain;
                     const int leftInput = rightProcessed() ? 1 : 0;
-                    p.meters.template step<ballistics>(meterLanes,
-                                  StereoLanes{scratch.input[leftInput][i],
-                                              scratch.input[1 - leftInput][i]},
-                                  StereoLanes{left, right}, StereoLanes{leftGain, rightGain},
-                                  scratch.offset[i]);
+                    p.meters.template record<ballistics>(
+                        loudest, i,
+                        StereoLanes{scratch.input[leftInput][i], scratch.input[1 - leftInput][i]},
+                        StereoLanes{left, right}, StereoLanes{leftGain, rightGain});
                 }
             } else {
                 p.outputs[0][i] = laneOf(out, 0);
                 p.outputs[1][i] = laneOf(out, 1);
-                p.meters.template step<ballistics>(
-                    meterLanes, StereoLanes{scratch.input[0][i], scratch.input[1][i]}, out,
-                    StereoLanes{laneOf(gain, 0), laneOf(gain, 1)}, scratch.offset[i]);
+                p.meters.template record<ballistics>(
+                    loudest, i, StereoLanes{scratch.input[0][i], scratch.input[1][i]}, out,
+                    StereoLanes{laneOf(gain, 0), laneOf(gain, 1)});
             }
         }
-        if constexpr (metering)
-            p.meters.giveBack(meterLanes);
+        p.meters.template handOver<ballistics>(
+            loudest, n,
+            {p.outputs[0].data(), p.outputs[1].data(), n > 0 ? scratch.offset[n - 1] : 0.0});
         p.outputWritePos = owp;
         p.outputReadPos = orp;
         const unsigned advance = static_cast<unsigned>(n);

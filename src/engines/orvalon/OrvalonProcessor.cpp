@@ -237,8 +237,6 @@ void OrvalonProcessor::runChunk(const OrvalonParameterValues& values, int n)
             for (int c = 0; c < 2; ++c)
                 oversamplers[c].delayDown(outputs[c].data(), n);
     }
-    if (metering)
-        meters.publish();
 }
 
 } // namespace jrq

@@ -94,6 +94,7 @@ void PimletProcessor::passThrough(int n)
 template <PimletProcessor::Layout layout> void PimletProcessor::runKernel(int n, bool monoFromBoth)
 {
     using V = StereoLanes;
+    static_assert(kMaxChunk <= MeterFeeds::kMaxChunk);
     // One channel (mono), and one detector for both channels (mono, linked).
     constexpr bool oneChannel = layout == Layout::mono;
     constexpr bool oneDetector = layout != Layout::unlinked;
@@ -172,7 +173,7 @@ template <PimletProcessor::Layout layout> void PimletProcessor::runKernel(int n,
     meters.withBallistics(metering, [&](auto ballistics) {
         constexpr MeterFeeds::Ballistics kind = decltype(ballistics)::value;
         constexpr bool meterOn = kind != MeterFeeds::Ballistics::none;
-        MeterFeeds::Lanes meterLanes = meterOn ? meters.takeLanes() : MeterFeeds::Lanes{};
+        StereoLanes loudest{};
         for (int i = 0; i < n; ++i) {
             const V gain = levels[static_cast<std::size_t>(i)];
             // In the mono kernel the rings' second lane mirrors the first.
@@ -191,13 +192,13 @@ template <PimletProcessor::Layout layout> void PimletProcessor::runKernel(int n,
             if constexpr (meterOn) {
                 const double d = offsets[static_cast<std::size_t>(i)];
                 const V x = kernelInput(i, d);
-                meters.step<kind>(meterLanes, StereoLanes{x[0], x[rightLane]},
-                                  StereoLanes{out[0], out[rightLane]},
-                                  StereoLanes{gain[0], gain[rightLane]}, d);
+                meters.record<kind>(loudest, i, StereoLanes{x[0], x[rightLane]},
+                                    StereoLanes{out[0], out[rightLane]},
+                                    StereoLanes{gain[0], gain[rightLane]});
             }
         }
-        if constexpr (meterOn)
-            meters.giveBack(meterLanes);
+        const double lastOffset = n > 0 ? offsets[static_cast<std::size_t>(n - 1)] : 0.0;
+        meters.handOver<kind>(loudest, n, {outputs[0].data(), outputs[1].data(), lastOffset});
     });
     writePos = wp;
     readPos = rp;

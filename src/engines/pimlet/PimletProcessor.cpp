@@ -154,8 +154,6 @@ void PimletProcessor::runChunk(int n, float stereoMono, float meterScale, bool s
     else
         runKernel<Layout::unlinked>(n, false);
 
-    if (metering)
-        meters.publish();
 }
 
 } // namespace jrq

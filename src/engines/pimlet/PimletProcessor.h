@@ -50,7 +50,7 @@ public:
     const double* output(int channel) const { return outputs[channel].data(); }
 
     // At the end of every processing call.
-    void latchOvers() { meters.latchOvers(settings.overThreshold); }
+    void finishBlock() { meters.finishBlock(settings.overThreshold); }
 
     MeterFeeds& meterFeeds() { return meters; }
     const PimletSettings& currentSettings() const { return settings; }
