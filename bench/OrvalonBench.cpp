@@ -76,7 +76,15 @@ void OrvalonKernel(benchmark::State& state)
         }
     }
     std::size_t offset = 0;
+    int blocks = 0;
     for (auto _ : state) {
+        // An open editor runs the meters' ballistics on its own thread; here every 32
+        // blocks, outside the timing, so that the processing side's queue never fills.
+        if (++blocks % 32 == 0) {
+            state.PauseTiming();
+            effect.meterLeft();
+            state.ResumeTiming();
+        }
         float* inputs[2] = {inL.data() + offset, inR.data() + offset};
         float* outputs[2] = {outL.data(), outR.data()};
         effect.processReplacing(inputs, outputs, kBlock);
@@ -113,8 +121,44 @@ void kernels(benchmark::internal::Benchmark* b)
     b->Args({1, 2, 3, 0, 0, 1, 0});
 }
 
+// The meters' ballistics that an open editor's idle runs on its own thread: all that the
+// processing thread handed over in 50 ms, the longest interval between idles, at 44.1 kHz
+// and at 192 kHz with the internal rate doubled (the most samples there can be).
+void MeterBallistics(benchmark::State& state)
+{
+    const auto settings = std::filesystem::temp_directory_path() / "jrq-bench-settings";
+    setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
+    jrq::Orvalon effect(&quietHost, jrq::kOrvalonVersion2);
+    const auto rate = static_cast<float>(state.range(0));
+    set(effect, OrvalonParam::Fat, static_cast<float>(state.range(1)));
+    effect.setSampleRate(rate);
+    effect.resume();
+    effect.setMeteringActive(true);
+
+    constexpr int kBlock = 512;
+    const int blocks = static_cast<int>(rate * 0.05f) / kBlock;
+    std::vector<float> inL(kBlock), inR(kBlock), outL(kBlock), outR(kBlock);
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> sample(-0.9f, 0.9f);
+    for (int i = 0; i < kBlock; ++i) {
+        inL[static_cast<std::size_t>(i)] = sample(random);
+        inR[static_cast<std::size_t>(i)] = sample(random);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int block = 0; block < blocks; ++block) {
+            float* inputs[2] = {inL.data(), inR.data()};
+            float* outputs[2] = {outL.data(), outR.data()};
+            effect.processReplacing(inputs, outputs, kBlock);
+        }
+        state.ResumeTiming();
+        effect.updateMeters();
+    }
+}
+
 } // namespace
 
 BENCHMARK(OrvalonKernel)->Apply(kernels);
+BENCHMARK(MeterBallistics)->ArgNames({"rate", "fat"})->Args({44100, 0})->Args({192000, 1});
 
 BENCHMARK_MAIN();

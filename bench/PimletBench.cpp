@@ -48,7 +48,15 @@ void PimletKernel(benchmark::State& state)
         }
     }
     std::size_t offset = 0;
+    int blocks = 0;
     for (auto _ : state) {
+        // An open editor runs the meters' ballistics on its own thread; here every 32
+        // blocks, outside the timing, so that the processing side's queue never fills.
+        if (++blocks % 32 == 0) {
+            state.PauseTiming();
+            effect.meterLeft();
+            state.ResumeTiming();
+        }
         float* inputs[2] = {inL.data() + offset, inR.data() + offset};
         float* outputs[2] = {outL.data(), outR.data()};
         effect.processReplacing(inputs, outputs, kBlock);
