@@ -152,11 +152,11 @@ void MeterFeeds::refreshVuCoefficients()
 void MeterFeeds::handOverChunk(Ballistics b, int n, double lastOffset)
 {
     n = std::clamp(n, 0, kMaxChunk);
-    if (writing == &spare) {
+    if (writing == spare.get()) {
         // The queue was full when the chunk began, with the editor's side at work; if it
         // has taken some since, the chunk goes in after all.
         if (Chunk* slot = queue.reserve()) {
-            std::copy_n(spare.values.begin(), n, slot->values.begin());
+            std::copy_n(spare->values.begin(), n, slot->values.begin());
             writing = slot;
         }
     }
@@ -170,7 +170,7 @@ void MeterFeeds::handOverChunk(Ballistics b, int n, double lastOffset)
 void MeterFeeds::sendState()
 {
     // A state that finds no room is carried by the next chunk that does.
-    if (writing == &spare)
+    if (writing == spare.get())
         reserveWriting();
     writing->samples = 0;
     writing->ballistics = Ballistics::none;
@@ -181,7 +181,7 @@ void MeterFeeds::sendState()
 void MeterFeeds::commitWriting()
 {
     // A chunk recorded into the spare found no room and is left out.
-    if (writing != &spare)
+    if (writing != spare.get())
         queue.commit();
     reserveWriting();
 }
@@ -196,7 +196,7 @@ void MeterFeeds::reserveWriting()
         update();
         slot = queue.reserve();
     }
-    writing = slot ? slot : &spare;
+    writing = slot ? slot : spare.get();
 }
 
 void MeterFeeds::update()

@@ -38,6 +38,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
@@ -299,8 +300,8 @@ private:
     // Where the next chunk is recorded: the queue's reserved slot, or spare while the queue
     // is full.
     SlotQueue<Chunk> queue;
-    Chunk spare;
-    Chunk* writing = &spare;
+    std::unique_ptr<Chunk> spare = std::make_unique<Chunk>();
+    Chunk* writing = spare.get();
 
     Readings readings;
     std::atomic<bool> updating{false};
