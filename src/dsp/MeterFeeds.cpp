@@ -191,9 +191,9 @@ void MeterFeeds::reserveWriting()
     Chunk* slot = queue.reserve();
     if (!slot) {
         // The editor's side has not kept up (no editor idles while the host processes
-        // ahead of time, or its thread is held up): the ballistics run here, unless the
-        // editor's side is at them right now.
-        update();
+        // ahead of time, or its thread is held up): the oldest chunks' ballistics run
+        // here, unless the editor's side is at them right now.
+        runQueued(kChunksRunWhenFull);
         slot = queue.reserve();
     }
     writing = slot ? slot : spare.get();
@@ -201,15 +201,22 @@ void MeterFeeds::reserveWriting()
 
 void MeterFeeds::update()
 {
+    runQueued(std::numeric_limits<int>::max());
+}
+
+void MeterFeeds::runQueued(int mostChunks)
+{
     if (updating.exchange(true, std::memory_order_acquire))
         return;
-    bool receivedAny = false;
-    while (const Chunk* chunk = queue.oldest()) {
+    int received = 0;
+    for (; received < mostChunks; ++received) {
+        const Chunk* chunk = queue.oldest();
+        if (!chunk)
+            break;
         receive(*chunk);
         queue.release();
-        receivedAny = true;
     }
-    if (receivedAny)
+    if (received > 0)
         publish();
     updating.store(false, std::memory_order_release);
 }

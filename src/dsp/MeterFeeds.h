@@ -227,6 +227,10 @@ private:
     // Some 0.75 seconds in chunks of 64 samples at 44.1 kHz, 0.17 seconds in the largest
     // chunks at the highest rate: many times the editor's idle interval. About 1 MB.
     static constexpr std::size_t kQueuedChunks = 512;
+    // How many of the oldest chunks the processing thread runs when it finds the queue
+    // full: a couple at a time, so that it keeps pace with what it records (as when the
+    // ballistics ran in its own loops) without a burst of work in any one block.
+    static constexpr int kChunksRunWhenFull = 2;
 
     static constexpr bool showsInput(Ballistics b)
     {
@@ -275,7 +279,8 @@ private:
     void reserveWriting();
     void refreshVuCoefficients();
 
-    // The editor's side.
+    // The editor's side: runs at most mostChunks of the oldest chunks.
+    void runQueued(int mostChunks);
     void receive(const Chunk& chunk);
     template <Ballistics b> void runBallistics(const Chunk& chunk);
     void publish();
