@@ -51,7 +51,6 @@ public:
     static constexpr double kDenormalOffset = 1e-13;
 
 private:
-
     double rate;
     double cutoff;
     double quality;

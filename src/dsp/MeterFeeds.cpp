@@ -13,12 +13,10 @@ constexpr double kLargestScale = 1e18;
 } // namespace
 
 MeterFeeds::MeterFeeds(const Policy& policy)
-    : sides{{{0, CBiquad(44100.0, policy.initialVuHz, kVuQ)},
-             {0, CBiquad(44100.0, policy.initialVuHz, kVuQ)}}},
-      quietGain(policy.quietGain), queue(kQueuedChunks)
+    : vuFilter(44100.0, policy.initialVuHz, kVuQ), quietGain(policy.quietGain),
+      queue(kQueuedChunks)
 {
-    const CBiquad* filters[2] = {&sides[0].vu, &sides[1].vu};
-    readings.vu = BiquadLanes<StereoLanes>::gather(filters).history;
+    readings.vu = bothSides().history;
     refreshVuCoefficients();
     reserveWriting();
 }
@@ -56,8 +54,7 @@ void MeterFeeds::countOvers(StereoLanes loudest, int n, bool showsInput, const W
 {
     const StereoLanes full = broadcast<StereoLanes>(kFullScale);
     const StereoLanes threshold = broadcast<StereoLanes>(overThreshold);
-    StereoLanes count{static_cast<double>(sides[0].overCount),
-                      static_cast<double>(sides[1].overCount)};
+    StereoLanes count{static_cast<double>(overCounts[0]), static_cast<double>(overCounts[1])};
     const auto reachesFullScale = loudest >= full;
     if ((reachesFullScale[0] | reachesFullScale[1]) == 0) {
         // No sample counts: a run short of the threshold ends at the first one, and the
@@ -73,23 +70,22 @@ void MeterFeeds::countOvers(StereoLanes loudest, int n, bool showsInput, const W
         }
     }
     for (int side = 0; side < 2; ++side)
-        sides[side].overCount = static_cast<std::int64_t>(count[side]);
+        overCounts[side] = static_cast<std::int64_t>(count[side]);
 }
 
-void MeterFeeds::finishBlock(double threshold)
+void MeterFeeds::latchOvers(double threshold)
 {
     for (int side = 0; side < 2; ++side) {
-        if (static_cast<double>(sides[side].overCount) >= threshold) {
+        if (static_cast<double>(overCounts[side]) >= threshold) {
             overFlags[side].store(1, std::memory_order_relaxed);
-            sides[side].overCount = 0;
+            overCounts[side] = 0;
         }
     }
 }
 
 void MeterFeeds::resetMeters(float meterValue)
 {
-    for (Side& s : sides)
-        s.overCount = 0;
+    overCounts = {};
     ++current.meterResets;
     current.resetValue = meterValue;
     sendState();
@@ -97,10 +93,8 @@ void MeterFeeds::resetMeters(float meterValue)
 
 void MeterFeeds::clearVuFilters()
 {
-    for (Side& s : sides) {
-        s.vu.clear();
-        s.vu.recompute();
-    }
+    vuFilter.clear();
+    vuFilter.recompute();
     ++current.vuClears;
     ++current.vuRecomputes;
     refreshVuCoefficients();
@@ -115,15 +109,13 @@ void MeterFeeds::clearOverFlags()
 
 void MeterFeeds::clearOvers()
 {
-    for (Side& s : sides)
-        s.overCount = 0;
+    overCounts = {};
     clearOverFlags();
 }
 
 void MeterFeeds::setVuSampleRate(double rate)
 {
-    for (Side& s : sides)
-        s.vu.setSampleRate(rate);
+    vuFilter.setSampleRate(rate);
     ++current.vuRecomputes;
     refreshVuCoefficients();
     sendState();
@@ -132,21 +124,24 @@ void MeterFeeds::setVuSampleRate(double rate)
 void MeterFeeds::setVuIntegration(double vuIntegrationMs)
 {
     const double cutoff = vuIntegrationMs > 0.0 ? 700.0 / vuIntegrationMs : 1e9;
-    for (Side& s : sides) {
-        s.vu.setFrequency(cutoff);
-        s.vu.clear();
-        s.vu.recompute();
-    }
+    vuFilter.setFrequency(cutoff);
+    vuFilter.clear();
+    vuFilter.recompute();
     ++current.vuClears;
     ++current.vuRecomputes;
     refreshVuCoefficients();
     sendState();
 }
 
+BiquadLanes<StereoLanes> MeterFeeds::bothSides() const
+{
+    const CBiquad* filters[2] = {&vuFilter, &vuFilter};
+    return BiquadLanes<StereoLanes>::gather(filters);
+}
+
 void MeterFeeds::refreshVuCoefficients()
 {
-    const CBiquad* filters[2] = {&sides[0].vu, &sides[1].vu};
-    current.vu = BiquadLanes<StereoLanes>::gather(filters).coefficients;
+    current.vu = bothSides().coefficients;
 }
 
 void MeterFeeds::handOverChunk(Ballistics b, int n, double lastOffset)
@@ -238,6 +233,7 @@ void MeterFeeds::receive(const Chunk& chunk)
         readings.meter = broadcast<StereoLanes>(state.resetValue);
         readings.meterResets = state.meterResets;
     }
+    // Once recorded, the input and the output are both the shown sample: one ballistics.
     using enum Ballistics;
     switch (chunk.ballistics) {
     case none: break;
@@ -285,8 +281,7 @@ template <MeterFeeds::Ballistics b> void MeterFeeds::runBallistics(const Chunk& 
     for (int i = 0; i < n; ++i) {
         // The offset alternates in sign from sample to sample.
         const double d = (n - 1 - i) % 2 == 0 ? chunk.lastOffset : -chunk.lastOffset;
-        const StereoLanes x =
-            takesGain(b) || showsInput(b) || showsOutput(b) ? chunk.values[static_cast<unsigned>(i)] : StereoLanes{};
+        const StereoLanes x = carriesValues(b) ? chunk.values[static_cast<unsigned>(i)] : StereoLanes{};
         if constexpr (b == outputPpm) {
             // One pole towards the target; the reading is kept as a float.
             const StereoLanes target = magnitudeOf(x) * c.ppmScale;

@@ -122,10 +122,8 @@ public:
         if constexpr (b != Ballistics::none) {
             const StereoLanes shown = showsInput(b) ? input : output;
             loudest = maxLanes(loudest, magnitudeOf(shown));
-            if constexpr (takesGain(b))
-                writing->values[static_cast<unsigned>(i)] = gain;
-            else if constexpr (showsInput(b) || showsOutput(b))
-                writing->values[static_cast<unsigned>(i)] = shown;
+            if constexpr (carriesValues(b))
+                writing->values[static_cast<unsigned>(i)] = takesGain(b) ? gain : shown;
         }
     }
     // What the kernel wrote besides: its output samples, which the over counters read again
@@ -148,7 +146,7 @@ public:
 
     // Processing thread, at the end of every processing call: a count at or above the
     // threshold sets the flag.
-    void finishBlock(double overThreshold);
+    void latchOvers(double overThreshold);
 
     // Processing thread, or the effect while suspended:
     // Meter values to meterValue, over counters to 0.
@@ -212,11 +210,6 @@ private:
         std::uint32_t vuRecomputes = 0;
         std::uint32_t meterResets = 0;
     };
-    // The processing side, per side.
-    struct Side {
-        std::int64_t overCount = 0; // length of the current run of full-scale samples
-        CBiquad vu; // its coefficients; the history lives in Readings
-    };
 
     // A full-scale sample still counts after the +-1e-16 anti-denormal offset moved it
     // just below 1 (the spacing of doubles there is 1.1e-16).
@@ -243,6 +236,11 @@ private:
     static constexpr bool showsOutput(Ballistics b)
     {
         return b == Ballistics::outputVu || b == Ballistics::outputPpm;
+    }
+    // Whether the chunk carries a value per sample (unity gain needs none).
+    static constexpr bool carriesValues(Ballistics b)
+    {
+        return takesGain(b) || showsInput(b) || showsOutput(b);
     }
 
     // std::abs per lane: the sign bit cleared.
@@ -277,6 +275,8 @@ private:
     void sendState();
     void commitWriting();
     void reserveWriting();
+    // The VU filter's coefficients and history in both lanes.
+    BiquadLanes<StereoLanes> bothSides() const;
     void refreshVuCoefficients();
 
     // The editor's side: runs at most mostChunks of the oldest chunks.
@@ -285,7 +285,11 @@ private:
     template <Ballistics b> void runBallistics(const Chunk& chunk);
     void publish();
 
-    std::array<Side, 2> sides;
+    // Per side, the length of the current run of full-scale samples.
+    std::array<std::int64_t, 2> overCounts{};
+    // Both sides' VU filters always go through the same changes: one keeps the
+    // coefficients, its history is unused (the editor's side keeps both sides' in Readings).
+    CBiquad vuFilter;
     const double quietGain;
     int mode = kGainRed;
     bool ppm = false;

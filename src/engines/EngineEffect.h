@@ -1,9 +1,9 @@
 // What the Orvalon and Pimlet effects share around their signal paths: the host's blocks
-// taken through the processor in chunks, the meters brought up to date and the over flags
-// latched at the end of each block, and the meter feeds and over flags handed to the editor.
+// taken through the processor in chunks, the over flags latched at the end of each block,
+// and the meter feeds and over flags handed to the editor.
 //
 // Processor is the engine's host-free signal path: chunk buffers (input, output,
-// kMaxChunk), finishBlock() and meterFeeds().
+// kMaxChunk), latchOvers() and meterFeeds().
 #pragma once
 
 #include "dsp/ChunkedBlock.h"
@@ -80,7 +80,7 @@ private:
                 *processor, inLeft, inRight, outLeft, outRight, frames, [&] { applyChanges(); },
                 [&](int n) { runChunk(n, secondInput); });
         }
-        processor->finishBlock();
+        processor->latchOvers();
     }
 };
 

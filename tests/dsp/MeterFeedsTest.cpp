@@ -190,7 +190,7 @@ TEST(MeterFeeds, OverFlagNeedsARunAsLongAsTheThreshold)
         run(feeds, c.fullScaleRun / 2, [](int) { return 1.0; });
         run(feeds, c.fullScaleRun - c.fullScaleRun / 2, [](int) { return -1.0; });
         run(feeds, 5, [](int) { return 0.5; });
-        feeds.finishBlock(s.overThreshold);
+        feeds.latchOvers(s.overThreshold);
         EXPECT_EQ(feeds.overPending(1), c.over) << c.fullScaleRun;
         EXPECT_EQ(feeds.takeOver(0), c.over) << c.fullScaleRun;
         EXPECT_FALSE(feeds.takeOver(0)) << "taking a flag clears it";
@@ -210,7 +210,7 @@ TEST(MeterFeeds, AQuietChunkEndsAShortRunAndKeepsAFullOne)
         run(feeds, 5, [](int) { return 0.5; });
         run(feeds, 2, [](int) { return 1.0; });
         run(feeds, 1, [](int) { return 0.5; });
-        feeds.finishBlock(s.overThreshold);
+        feeds.latchOvers(s.overThreshold);
         EXPECT_EQ(feeds.takeOver(0), firstRun == 3) << firstRun;
     }
 }
@@ -225,7 +225,7 @@ TEST(MeterFeeds, ClearingOverFlagsKeepsARunningCountClearingOversDoesNot)
         run(feeds, 2, [](int) { return 1.0; });
         countersToo ? feeds.clearOvers() : feeds.clearOverFlags();
         run(feeds, 2, [](int) { return 1.0; });
-        feeds.finishBlock(s.overThreshold);
+        feeds.latchOvers(s.overThreshold);
         EXPECT_EQ(feeds.takeOver(0), !countersToo);
     }
 }

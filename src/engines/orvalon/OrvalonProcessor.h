@@ -48,7 +48,7 @@ public:
     const double* output(int channel) const { return outputs[channel].data(); }
 
     // At the end of every host block.
-    void finishBlock() { meters.finishBlock(settings.overThreshold); }
+    void latchOvers() { meters.latchOvers(settings.overThreshold); }
 
     MeterFeeds& meterFeeds() { return meters; }
     const OrvalonSettings& currentSettings() const { return settings; }

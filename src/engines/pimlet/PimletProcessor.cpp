@@ -153,7 +153,6 @@ void PimletProcessor::runChunk(int n, float stereoMono, float meterScale, bool s
         runKernel<Layout::linked>(n, false);
     else
         runKernel<Layout::unlinked>(n, false);
-
 }
 
 } // namespace jrq

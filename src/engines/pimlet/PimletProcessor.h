@@ -50,7 +50,7 @@ public:
     const double* output(int channel) const { return outputs[channel].data(); }
 
     // At the end of every processing call.
-    void finishBlock() { meters.finishBlock(settings.overThreshold); }
+    void latchOvers() { meters.latchOvers(settings.overThreshold); }
 
     MeterFeeds& meterFeeds() { return meters; }
     const PimletSettings& currentSettings() const { return settings; }
