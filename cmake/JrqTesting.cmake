@@ -19,6 +19,17 @@ include(GoogleTest)
 # Names the tests of this build apart when several builds are run together.
 set(JRQ_TEST_PREFIX "" CACHE STRING "Prefix of every test name of this build")
 
+# jrq_run_under_wine(<test> <prefix folder>)
+# A test of the cross-build that runs Windows programs under wine (through the emulator,
+# cmake/run-under-wine.sh): its own throwaway prefix (mono and gecko are not needed by any
+# test), and reported skipped, not failed, where the emulator finds that the machine runs
+# no 32-bit programs.
+function(jrq_run_under_wine test prefix)
+  set_tests_properties(${test} PROPERTIES
+    ENVIRONMENT "WINEPREFIX=${prefix};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml="
+    SKIP_REGULAR_EXPRESSION "this machine runs no 32-bit x86 programs")
+endfunction()
+
 # jrq_add_test(<target> SOURCES <files...> LIBRARIES <libs...> [HOSTS_FOREIGN_PLUGINS]
 #               [SINGLE_ENTRY] [PROPERTIES <test properties...>])
 # One test executable. On Linux each test case becomes its own CTest entry; under wine, or
@@ -39,9 +50,8 @@ function(jrq_add_test target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   if(CMAKE_CROSSCOMPILING)
     add_test(NAME ${JRQ_TEST_PREFIX}${target} COMMAND ${target})
+    jrq_run_under_wine(${JRQ_TEST_PREFIX}${target} ${CMAKE_BINARY_DIR}/wineprefix)
     set_tests_properties(${JRQ_TEST_PREFIX}${target} PROPERTIES
-      # A throwaway prefix per build; mono and gecko are not needed by any test.
-      ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml="
       RESOURCE_LOCK wine_registry  # the suites share the registry of one prefix
       TIMEOUT 600
       ${ARG_PROPERTIES})
@@ -110,11 +120,10 @@ function(jrq_add_window_test target)
     # of their own.
     add_test(NAME ${test}
       COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
-              sh -c "wine \"$0\"; status=$?; wineserver -w; exit $status"
-              $<TARGET_FILE:${target}>)
-    set_tests_properties(${test} PROPERTIES
-      ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-x11;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml="
-      TIMEOUT 600)
+              sh -c "\"$0\" \"$1\"; status=$?; wineserver -w; exit $status"
+              ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${target}>)
+    jrq_run_under_wine(${test} ${CMAKE_BINARY_DIR}/wineprefix-x11)
+    set_tests_properties(${test} PROPERTIES TIMEOUT 600)
   else()
     add_test(NAME ${test}
       COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24" $<TARGET_FILE:${target}>)

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds everything for Linux (also with
 # AddressSanitizer and UndefinedBehaviorSanitizer) and for 32-bit Windows, and runs every
-# test: the Windows tests under wine; the install, the Debian package, the zip and the
-# installed plug-ins in Ardour are tests of the Linux and Windows builds. A clang build adds
-# the sanitizer checks GCC lacks (float-cast-overflow) to the engines' tests and runs the
-# chunk fuzzers for a bounded number of inputs. The last lines are CTest's summary of them all.
+# test: the Windows tests under wine (reported skipped on a machine that runs no 32-bit
+# programs); the install, the Debian package, the zip and the installed plug-ins in Ardour
+# are tests of the Linux and Windows builds. A clang build adds the sanitizer checks GCC
+# lacks (float-cast-overflow) to the engines' tests and runs the chunk fuzzers for a bounded
+# number of inputs. The last lines are CTest's summary of them all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -43,8 +44,12 @@ cmake --build build-win32 -j "$jobs"
 
 step "Preparing the wine prefix"
 export WINEDEBUG=-all
-WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$root/build-win32/wineprefix" wineboot --init >/dev/null 2>&1 || true
-WINEPREFIX="$root/build-win32/wineprefix" wineserver --wait || true
+# On a machine that runs no 32-bit programs this says so, and the tests under wine report
+# themselves skipped.
+if cmake/run-under-wine.sh --version; then
+  WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$root/build-win32/wineprefix" wineboot --init >/dev/null 2>&1 || true
+  WINEPREFIX="$root/build-win32/wineprefix" wineserver --wait || true
+fi
 
 step "Running every test"
 # One CTest run over the five builds, so that its summary covers them all.

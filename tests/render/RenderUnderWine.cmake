@@ -1,4 +1,5 @@
-# cmake -DDEMO=<exe> -DRENDER=<exe> -DPLUGIN=<dll> -DDIR=<folder> -P RenderUnderWine.cmake
+# cmake -DWINE=<wine or its wrapper> -DDEMO=<exe> -DRENDER=<exe> -DPLUGIN=<dll> -DDIR=<folder>
+#       -P RenderUnderWine.cmake
 # Writes one second of demo material and renders it under wine; fails unless jrq-render
 # succeeds and writes a complete stereo float WAV of the same length, and says that this
 # build measures no loudness (no libebur128 for Windows) and cannot target one.
@@ -6,12 +7,12 @@
 string(REPLACE "/" "\\" plugin_path "Z:${PLUGIN}")
 file(REMOVE_RECURSE ${DIR})
 file(MAKE_DIRECTORY ${DIR})
-execute_process(COMMAND wine ${DEMO} --seconds 1 in.wav WORKING_DIRECTORY ${DIR}
+execute_process(COMMAND ${WINE} ${DEMO} --seconds 1 in.wav WORKING_DIRECTORY ${DIR}
                 RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "jrq-demo-material.exe failed: ${status}")
 endif()
-execute_process(COMMAND wine ${RENDER} --compensate ${plugin_path} in.wav out.wav
+execute_process(COMMAND ${WINE} ${RENDER} --compensate ${plugin_path} in.wav out.wav
                 WORKING_DIRECTORY ${DIR} RESULT_VARIABLE status OUTPUT_VARIABLE summary
                 ERROR_VARIABLE errors)
 message(STATUS "${summary}")
@@ -32,7 +33,7 @@ string(FIND "${summary}" "loudness:  not measured" found)
 if(found EQUAL -1)
   message(FATAL_ERROR "no notice that loudness is not measured: ${summary}")
 endif()
-execute_process(COMMAND wine ${RENDER} --target-lufs -14 --adjust Drive ${plugin_path} in.wav
+execute_process(COMMAND ${WINE} ${RENDER} --target-lufs -14 --adjust Drive ${plugin_path} in.wav
                         target.wav
                 WORKING_DIRECTORY ${DIR} RESULT_VARIABLE status ERROR_VARIABLE errors)
 string(FIND "${errors}" "only by the Linux build" found)
