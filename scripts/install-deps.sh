@@ -25,3 +25,13 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
 fi
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${packages[@]}" >/dev/null
+
+# On a machine that runs no 32-bit programs, wine cannot start the 32-bit Windows build;
+# the Windows tests then run in a 64-bit build under 64-bit wine. Elsewhere 64-bit wine is
+# left out, so that the 32-bit tests run under the wine they always ran under.
+status=0
+WINEDEBUG=-all sh "$(dirname "$0")/../cmake/run-under-wine.sh" --version >/dev/null || status=$?
+if [ "$status" -eq 77 ]; then
+  $SUDO apt-get install -y -qq --no-install-recommends \
+    wine64 g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev >/dev/null
+fi

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds everything for Linux (also with
 # AddressSanitizer and UndefinedBehaviorSanitizer) and for 32-bit Windows, and runs every
-# test: the Windows tests under wine (reported skipped on a machine that runs no 32-bit
-# programs); the install, the Debian package, the zip and the installed plug-ins in Ardour
-# are tests of the Linux and Windows builds. A clang build adds the sanitizer checks GCC
-# lacks (float-cast-overflow) to the engines' tests and runs the chunk fuzzers for a bounded
+# test: the Windows tests under wine (on a machine that runs no 32-bit programs they report
+# themselves skipped, and run in a 64-bit Windows build under 64-bit wine instead); the
+# install, the Debian package, the zip and the installed plug-ins in Ardour are tests of the
+# Linux and Windows builds. A clang build adds the sanitizer checks GCC lacks
+# (float-cast-overflow) to the engines' tests and runs the chunk fuzzers for a bounded
 # number of inputs. The last lines are CTest's summary of them all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,22 +43,42 @@ cmake -S . -B build-win32 -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DJRQ_TEST_PREFIX=win32. >/dev/null
 cmake --build build-win32 -j "$jobs"
 
+# prepare_wine_prefix <build folder> <wine loader>: a fresh prefix for the build's tests
+# (mono and gecko are not needed by any test).
+prepare_wine_prefix() {
+  WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$root/$1/wineprefix" "$2" wineboot --init >/dev/null 2>&1 || true
+  WINEPREFIX="$root/$1/wineprefix" wineserver --wait || true
+}
+
 step "Preparing the wine prefix"
 export WINEDEBUG=-all
-# On a machine that runs no 32-bit programs this says so, and the tests under wine report
-# themselves skipped.
-if cmake/run-under-wine.sh --version; then
-  WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$root/build-win32/wineprefix" wineboot --init >/dev/null 2>&1 || true
-  WINEPREFIX="$root/build-win32/wineprefix" wineserver --wait || true
+builds=(build build-asan build-tsan build-clang-ubsan build-win32)
+# On a machine that runs no 32-bit programs the wrapper says so, the 32-bit tests under wine
+# report themselves skipped, and the same tests run in a 64-bit build under 64-bit wine.
+wine_status=0
+cmake/run-under-wine.sh --version || wine_status=$?
+if [ "$wine_status" -ne 77 ]; then
+  prepare_wine_prefix build-win32 wine
+else
+  step "Windows (64-bit) cross-build, for the Windows tests on this machine"
+  cmake -S . -B build-win64 -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DJRQ_TEST_PREFIX=win64. >/dev/null
+  cmake --build build-win64 -j "$jobs"
+  prepare_wine_prefix build-win64 /usr/lib/wine/wine64
+  builds+=(build-win64)
 fi
 
 step "Running every test"
-# One CTest run over the five builds, so that its summary covers them all.
+# One CTest run over every build, so that its summary covers them all.
 mkdir -p build-all
-cat > build-all/CTestTestfile.cmake <<CTEST
-subdirs("$root/build" "$root/build-asan" "$root/build-tsan" "$root/build-clang-ubsan" "$root/build-win32")
-CTEST
+{
+  printf 'subdirs('
+  printf '"%s" ' "${builds[@]/#/$root/}"
+  printf ')\n'
+} > build-all/CTestTestfile.cmake
 status=0
 ctest --test-dir build-all -j "$jobs" --output-on-failure --timeout 600 || status=$?
-WINEPREFIX="$root/build-win32/wineprefix" wineserver -k 2>/dev/null || true
+for build in build-win32 build-win64; do
+  [ -d "$root/$build/wineprefix" ] && WINEPREFIX="$root/$build/wineprefix" wineserver -k 2>/dev/null || true
+done
 exit $status
