@@ -54,7 +54,7 @@ void PimletKernel(benchmark::State& state)
         // blocks, outside the timing, so that the processing side's queue never fills.
         if (++blocks % 32 == 0) {
             state.PauseTiming();
-            effect.meterLeft();
+            effect.updateMeters();
             state.ResumeTiming();
         }
         float* inputs[2] = {inL.data() + offset, inR.data() + offset};

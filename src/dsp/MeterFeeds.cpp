@@ -125,12 +125,7 @@ void MeterFeeds::setVuIntegration(double vuIntegrationMs)
 {
     const double cutoff = vuIntegrationMs > 0.0 ? 700.0 / vuIntegrationMs : 1e9;
     vuFilter.setFrequency(cutoff);
-    vuFilter.clear();
-    vuFilter.recompute();
-    ++current.vuClears;
-    ++current.vuRecomputes;
-    refreshVuCoefficients();
-    sendState();
+    clearVuFilters();
 }
 
 BiquadLanes<StereoLanes> MeterFeeds::bothSides() const
