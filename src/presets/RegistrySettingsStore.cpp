@@ -16,6 +16,12 @@ namespace {
 // stored text beyond it counts as missing.
 constexpr std::size_t kMaxTextUnits = std::size_t{1} << 20;
 
+// The 32-bit and the 64-bit plug-ins keep one set of settings. HKEY_CURRENT_USER\SOFTWARE is
+// shared between the two registry views, but naming the 64-bit view makes that explicit for
+// a 32-bit plug-in on 64-bit Windows, whatever the system redirects; 32-bit Windows has one
+// view and ignores the flag.
+constexpr REGSAM kOneView = KEY_WOW64_64KEY;
+
 // 8-bit text in the system's ANSI code page to UTF-16, the registry's own encoding.
 std::optional<std::wstring> widen(std::string_view text)
 {
@@ -91,8 +97,8 @@ std::optional<std::size_t> RegistrySettingsStore::readBinary(std::string_view ke
         std::vector<BYTE> scratch(std::min<std::size_t>(buffer.size(), MAXDWORD));
 
         HKEY handle = nullptr;
-        if (::RegOpenKeyExW(HKEY_CURRENT_USER, key->c_str(), 0, KEY_QUERY_VALUE, &handle) !=
-            ERROR_SUCCESS)
+        if (::RegOpenKeyExW(HKEY_CURRENT_USER, key->c_str(), 0, kOneView | KEY_QUERY_VALUE,
+                            &handle) != ERROR_SUCCESS)
             return std::nullopt;
         DWORD type = 0;
         DWORD size = 0;
@@ -124,8 +130,8 @@ std::optional<std::string> RegistrySettingsStore::readText(std::string_view keyP
         std::vector<BYTE> scratch(units * sizeof(wchar_t), 0);
 
         HKEY handle = nullptr;
-        if (::RegOpenKeyExW(HKEY_CURRENT_USER, key->c_str(), 0, KEY_QUERY_VALUE, &handle) !=
-            ERROR_SUCCESS)
+        if (::RegOpenKeyExW(HKEY_CURRENT_USER, key->c_str(), 0, kOneView | KEY_QUERY_VALUE,
+                            &handle) != ERROR_SUCCESS)
             return std::nullopt;
         DWORD type = 0;
         DWORD size = 0;
@@ -164,7 +170,7 @@ bool RegistrySettingsStore::writeBinary(std::string_view keyPath, std::string_vi
             return false;
         HKEY handle = nullptr;
         if (::RegCreateKeyExW(HKEY_CURRENT_USER, key->c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                              KEY_WRITE, nullptr, &handle, nullptr) != ERROR_SUCCESS)
+                              kOneView | KEY_WRITE, nullptr, &handle, nullptr) != ERROR_SUCCESS)
             return false;
         const BYTE empty = 0;
         const BYTE* bytes = data.empty() ? &empty : reinterpret_cast<const BYTE*>(data.data());
@@ -189,7 +195,7 @@ bool RegistrySettingsStore::writeText(std::string_view keyPath, std::string_view
             return false;
         HKEY handle = nullptr;
         if (::RegCreateKeyExW(HKEY_CURRENT_USER, key->c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                              KEY_WRITE, nullptr, &handle, nullptr) != ERROR_SUCCESS)
+                              kOneView | KEY_WRITE, nullptr, &handle, nullptr) != ERROR_SUCCESS)
             return false;
         const auto bytes = static_cast<DWORD>((wide->size() + 1) * sizeof(wchar_t));
         const LONG result = ::RegSetValueExW(handle, value->c_str(), 0, REG_SZ,
@@ -210,8 +216,8 @@ void RegistrySettingsStore::remove(std::string_view keyPath, std::string_view na
             return;
         HKEY handle = nullptr;
         // A missing key holds no value to remove.
-        if (::RegOpenKeyExW(HKEY_CURRENT_USER, key->c_str(), 0, KEY_SET_VALUE, &handle) !=
-            ERROR_SUCCESS)
+        if (::RegOpenKeyExW(HKEY_CURRENT_USER, key->c_str(), 0, kOneView | KEY_SET_VALUE,
+                            &handle) != ERROR_SUCCESS)
             return;
         ::RegDeleteValueW(handle, value->c_str());
         ::RegCloseKey(handle);

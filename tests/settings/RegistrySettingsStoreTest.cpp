@@ -33,10 +33,11 @@ protected:
 
     void deleteKey() { ::RegDeleteTreeW(HKEY_CURRENT_USER, kWideKey); }
 
-    static std::optional<RawValue> rawValue(const wchar_t* name)
+    // view: KEY_WOW64_32KEY or KEY_WOW64_64KEY for one registry view, 0 for the program's own.
+    static std::optional<RawValue> rawValue(const wchar_t* name, REGSAM view = 0)
     {
         HKEY handle = nullptr;
-        if (::RegOpenKeyExW(HKEY_CURRENT_USER, kWideKey, 0, KEY_QUERY_VALUE, &handle) !=
+        if (::RegOpenKeyExW(HKEY_CURRENT_USER, kWideKey, 0, view | KEY_QUERY_VALUE, &handle) !=
             ERROR_SUCCESS)
             return std::nullopt;
         RawValue value;
@@ -160,6 +161,31 @@ TEST_F(RegistrySettingsStoreTest, OverwriteAndRemove)
                               KEY_QUERY_VALUE, &handle),
               ERROR_SUCCESS)
         << "removing must not create keys";
+}
+
+// The 32-bit and the 64-bit plug-ins share their settings: what the store writes is the same
+// value in both registry views, and a value written in either view is what the store reads.
+TEST_F(RegistrySettingsStoreTest, BothRegistryViewsHoldTheSameValue)
+{
+    ASSERT_TRUE(store_.writeBinary(kKey, "vureference", bytesOf("\x01\x02")));
+    for (const REGSAM view : {REGSAM{KEY_WOW64_32KEY}, REGSAM{KEY_WOW64_64KEY}}) {
+        const auto raw = rawValue(L"vureference", view);
+        ASSERT_TRUE(raw) << "view " << view;
+        EXPECT_EQ(raw->data, (std::vector<BYTE>{0x01, 0x02})) << "view " << view;
+    }
+
+    for (const REGSAM view : {REGSAM{KEY_WOW64_32KEY}, REGSAM{KEY_WOW64_64KEY}}) {
+        HKEY handle = nullptr;
+        ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, kWideKey, 0, nullptr, 0, view | KEY_WRITE,
+                                    nullptr, &handle, nullptr),
+                  ERROR_SUCCESS);
+        const BYTE written[] = {static_cast<BYTE>(view >> 8)};
+        ::RegSetValueExW(handle, L"vureference", 0, REG_BINARY, written, sizeof written);
+        ::RegCloseKey(handle);
+        std::array<std::byte, 4> buffer{};
+        EXPECT_EQ(store_.readBinary(kKey, "vureference", buffer), 1u) << "view " << view;
+        EXPECT_EQ(buffer[0], static_cast<std::byte>(written[0])) << "view " << view;
+    }
 }
 
 TEST_F(RegistrySettingsStoreTest, TwoStoresSeeEachOthersWrites)
