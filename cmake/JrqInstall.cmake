@@ -1,5 +1,6 @@
-# What `cmake --install` puts where, and the packages CPack makes of it: a Debian package of
-# the Linux build, a zip of the Windows build.
+# What `cmake --install` puts where, and the Debian package CPack makes of the Linux build.
+# The Windows package is one zip of both Windows builds (cmake/packaging/MakeWindowsZip.cmake,
+# which installs each of them as below).
 #
 #   <prefix>/lib/vst/          the three plug-ins (JRQ_VST_INSTALL_DIR)
 #   <prefix>/bin/              jrq-render
@@ -19,17 +20,10 @@ install(TARGETS orvalon2_plugin orvalon_plugin pimlet_plugin
 install(TARGETS jrq-render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 if(WIN32)
-  # The zip names the Windows it is for: win32, or win64 for the test build of tests on
-  # machines that run no 32-bit programs.
-  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-    set(JRQ_WINDOWS_KIND win64)
-  else()
-    set(JRQ_WINDOWS_KIND win32)
-  endif()
   install(FILES cmake/packaging/INSTALL-Windows.txt DESTINATION .)
-else()
-  install(FILES tools/render/jrq-render.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  return()
 endif()
+install(FILES tools/render/jrq-render.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_PACKAGE_NAME jrq-plugins)
 set(CPACK_PACKAGE_VENDOR "Quvox Audio")
@@ -42,19 +36,14 @@ set(CPACK_PACKAGE_DESCRIPTION
 (Ardour, Reaper, Bitwig, Qtractor...), with jrq-render, which renders audio files
 through any VST 2.4 plug-in and reports levels, gain reduction and speed.")
 set(CPACK_SOURCE_GENERATOR "")
-if(WIN32)
-  set(CPACK_GENERATOR ZIP)
-  set(CPACK_PACKAGE_FILE_NAME "jrq-plugins-${PROJECT_VERSION}-${JRQ_WINDOWS_KIND}")
-else()
-  set(CPACK_GENERATOR DEB)
-  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-  set(CPACK_STRIP_FILES ON)
-  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-  set(CPACK_DEBIAN_PACKAGE_SECTION sound)
-  # dpkg-shlibdeps names the package of every library the files link (libsndfile1 and
-  # libcairo2 for jrq-render, the C and C++ runtimes); X11 is named as well, for the
-  # plug-ins' editor windows.
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libx11-6")
-endif()
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION sound)
+# dpkg-shlibdeps names the package of every library the files link (libsndfile1 and
+# libcairo2 for jrq-render, the C and C++ runtimes); X11 is named as well, for the
+# plug-ins' editor windows.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libx11-6")
 include(CPack)

@@ -1,8 +1,8 @@
 # Cross-build for 64-bit Windows with Debian's mingw-w64 (posix thread model, which has
-# std::thread and std::mutex). What we ship for Windows is the 32-bit build
-# (mingw-i686.cmake, scripts/package.sh); this one runs the Windows tests under 64-bit wine
-# on machines that run no 32-bit programs. Doubles are in SSE2 registers on x86_64 anyway,
-# and the C runtime's malloc aligns to 16 bytes.
+# std::thread and std::mutex), for 64-bit hosts; shipped beside the 32-bit build
+# (mingw-i686.cmake) in one zip (scripts/package.sh). No -march: the x86-64 baseline, whose
+# SSE2 is the floor every shipped build runs on. Doubles are in SSE2 registers on x86_64
+# anyway, and the C runtime's malloc aligns to 16 bytes.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
