@@ -19,14 +19,24 @@ include(GoogleTest)
 # Names the tests of this build apart when several builds are run together.
 set(JRQ_TEST_PREFIX "" CACHE STRING "Prefix of every test name of this build")
 
+# The 64-bit Windows build's tests also pack and run the 32-bit build's programs beside its
+# own (the zip users install, settings shared between the two): the 32-bit build tree.
+set(JRQ_WINDOWS_32BIT_BUILD "" CACHE PATH
+  "The 32-bit Windows build tree that the 64-bit Windows build's tests use beside their own")
+
 # jrq_run_under_wine(<test> <prefix folder>)
 # A test of the cross-build that runs Windows programs under wine (through the emulator,
-# cmake/run-under-wine.sh): its own throwaway prefix (mono and gecko are not needed by any
-# test), and reported skipped, not failed, where the emulator finds that the machine runs
-# no 32-bit programs.
+# cmake/run-under-wine.sh for the 32-bit build, wine64 for the 64-bit one): its own
+# throwaway prefix (mono and gecko are not needed by any test), and reported skipped, not
+# failed, where the wrapper finds that the machine runs no 32-bit programs. The 32-bit
+# build's prefixes are 32-bit Windows, as on a machine with 32-bit wine alone.
 function(jrq_run_under_wine test prefix)
+  set(environment "WINEPREFIX=${prefix};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=")
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    string(APPEND environment ";WINEARCH=win32")
+  endif()
   set_tests_properties(${test} PROPERTIES
-    ENVIRONMENT "WINEPREFIX=${prefix};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml="
+    ENVIRONMENT "${environment}"
     SKIP_REGULAR_EXPRESSION "this machine runs no 32-bit x86 programs")
 endfunction()
 
@@ -52,7 +62,7 @@ function(jrq_add_test target)
     add_test(NAME ${JRQ_TEST_PREFIX}${target} COMMAND ${target})
     jrq_run_under_wine(${JRQ_TEST_PREFIX}${target} ${CMAKE_BINARY_DIR}/wineprefix)
     set_tests_properties(${JRQ_TEST_PREFIX}${target} PROPERTIES
-      RESOURCE_LOCK wine_registry  # the suites share the registry of one prefix
+      RESOURCE_LOCK ${JRQ_TEST_PREFIX}wine_registry  # the suites share one prefix's registry
       TIMEOUT 600
       ${ARG_PROPERTIES})
   elseif(ARG_SINGLE_ENTRY)

@@ -13,8 +13,8 @@ packages=(
   libsndfile1-dev libcairo2-dev libebur128-dev libx11-dev
   fonts-liberation2 libfontconfig-dev libfreetype-dev
   xvfb xauth libxtst-dev
-  g++-mingw-w64-i686 mingw-w64-i686-dev
-  wine wine32:i386
+  g++-mingw-w64-i686 mingw-w64-i686-dev g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+  wine wine32:i386 wine64
   lsp-plugins-vst
   sox
   ardour
@@ -25,13 +25,3 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
 fi
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${packages[@]}" >/dev/null
-
-# On a machine that runs no 32-bit programs, wine cannot start the 32-bit Windows build;
-# the Windows tests then run in a 64-bit build under 64-bit wine. Elsewhere 64-bit wine is
-# left out, so that the 32-bit tests run under the wine they always ran under.
-status=0
-WINEDEBUG=-all sh "$(dirname "$0")/../cmake/run-under-wine.sh" --version >/dev/null || status=$?
-if [ "$status" -eq 77 ]; then
-  $SUDO apt-get install -y -qq --no-install-recommends \
-    wine64 g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev >/dev/null
-fi

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds everything for Linux (also with
-# AddressSanitizer and UndefinedBehaviorSanitizer) and for 32-bit Windows, and runs every
-# test: the Windows tests under wine (on a machine that runs no 32-bit programs they report
-# themselves skipped, and run in a 64-bit Windows build under 64-bit wine instead); the
-# install, the Debian package, the zip and the installed plug-ins in Ardour are tests of the
-# Linux and Windows builds. A clang build adds the sanitizer checks GCC lacks
+# AddressSanitizer and UndefinedBehaviorSanitizer) and for 64-bit and 32-bit Windows, and
+# runs every test: the Windows tests under wine, the 64-bit build's everywhere, the 32-bit
+# build's where the machine runs 32-bit programs (elsewhere they report themselves skipped);
+# the install, the Debian package, the zip of both Windows builds and the installed plug-ins
+# in Ardour are tests of the Linux and Windows builds. A clang build adds the sanitizer checks GCC lacks
 # (float-cast-overflow) to the engines' tests and runs the chunk fuzzers for a bounded
 # number of inputs. The last lines are CTest's summary of them all.
 set -euo pipefail
@@ -43,29 +43,33 @@ cmake -S . -B build-win32 -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DJRQ_TEST_PREFIX=win32. >/dev/null
 cmake --build build-win32 -j "$jobs"
 
-# prepare_wine_prefix <build folder> <wine loader>: a fresh prefix for the build's tests
-# (mono and gecko are not needed by any test).
+# The 64-bit build's tests also pack the 32-bit build into the zip and share settings with it.
+step "Windows (64-bit) cross-build"
+cmake -S . -B build-win64 -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DJRQ_TEST_PREFIX=win64. \
+  -DJRQ_WINDOWS_32BIT_BUILD="$root/build-win32" >/dev/null
+cmake --build build-win64 -j "$jobs"
+
+# prepare_wine_prefix <build folder> <wine loader> [<variable>=<value>...]: a fresh prefix
+# for the build's tests (mono and gecko are not needed by any test).
 prepare_wine_prefix() {
-  WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$root/$1/wineprefix" "$2" wineboot --init >/dev/null 2>&1 || true
-  WINEPREFIX="$root/$1/wineprefix" wineserver --wait || true
+  local build=$1 loader=$2
+  shift 2
+  env "$@" WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$root/$build/wineprefix" \
+    "$loader" wineboot --init >/dev/null 2>&1 || true
+  WINEPREFIX="$root/$build/wineprefix" wineserver --wait || true
 }
 
-step "Preparing the wine prefix"
+step "Preparing the wine prefixes"
 export WINEDEBUG=-all
-builds=(build build-asan build-tsan build-clang-ubsan build-win32)
-# On a machine that runs no 32-bit programs the wrapper says so, the 32-bit tests under wine
-# report themselves skipped, and the same tests run in a 64-bit build under 64-bit wine.
+builds=(build build-asan build-tsan build-clang-ubsan build-win32 build-win64)
+prepare_wine_prefix build-win64 /usr/lib/wine/wine64
+# On a machine that runs no 32-bit programs the wrapper says so, and the 32-bit tests under
+# wine report themselves skipped.
 wine_status=0
 cmake/run-under-wine.sh --version || wine_status=$?
 if [ "$wine_status" -ne 77 ]; then
-  prepare_wine_prefix build-win32 wine
-else
-  step "Windows (64-bit) cross-build, for the Windows tests on this machine"
-  cmake -S . -B build-win64 -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake -DJRQ_TEST_PREFIX=win64. >/dev/null
-  cmake --build build-win64 -j "$jobs"
-  prepare_wine_prefix build-win64 /usr/lib/wine/wine64
-  builds+=(build-win64)
+  prepare_wine_prefix build-win32 wine WINEARCH=win32
 fi
 
 step "Running every test"
