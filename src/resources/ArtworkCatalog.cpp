@@ -1,8 +1,8 @@
 #include "resources/ArtworkCatalog.h"
 
-#include "editor/PresetBarLayout.h"
-#include "editor/orvalon/OrvalonLayouts.h"
-#include "editor/pimlet/PimletLayout.h"
+#include "layout/PresetBarLayout.h"
+#include "layout/orvalon/OrvalonLayouts.h"
+#include "layout/pimlet/PimletLayout.h"
 #include "resources/KnobFilmstrip.h"
 #include "resources/MeterBezel.h"
 #include "resources/NeedleMeterStrip.h"

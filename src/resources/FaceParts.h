@@ -6,7 +6,7 @@
 // page has a tag).
 #pragma once
 
-#include "editor/EditorLayout.h"
+#include "layout/EditorLayout.h"
 #include "resources/KnobScale.h"
 #include "resources/Legend.h"
 #include "resources/Shapes.h"

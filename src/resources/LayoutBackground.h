@@ -6,7 +6,7 @@
 // logo and name plates, the version plate.
 #pragma once
 
-#include "editor/EditorLayout.h"
+#include "layout/EditorLayout.h"
 #include "resources/Canvas.h"
 #include "resources/PageBackground.h"
 

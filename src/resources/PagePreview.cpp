@@ -1,6 +1,6 @@
 #include "resources/PagePreview.h"
 
-#include "editor/PresetBarLayout.h"
+#include "layout/PresetBarLayout.h"
 #include "resources/LayoutBackground.h"
 #include "resources/Typeface.h"
 

@@ -4,7 +4,7 @@
 // needle meter composed as its control draws it. For looking at a layout before it runs.
 #pragma once
 
-#include "editor/EditorLayout.h"
+#include "layout/EditorLayout.h"
 #include "resources/ArtworkCatalog.h"
 #include "resources/PageBackground.h"
 

@@ -1,6 +1,6 @@
 #include "resources/PresetBarBackdrop.h"
 
-#include "editor/PresetBarLayout.h"
+#include "layout/PresetBarLayout.h"
 #include "resources/Legend.h"
 #include "resources/Palette.h"
 #include "resources/Shapes.h"

@@ -5,7 +5,7 @@
 #include "PixelProbe.h"
 #include "SampleLayouts.h"
 
-#include "editor/orvalon/OrvalonLayouts.h"
+#include "layout/orvalon/OrvalonLayouts.h"
 #include "resources/LayoutBackground.h"
 #include "resources/ContactSheet.h"
 #include "resources/PagePreview.h"

@@ -3,7 +3,7 @@
 // and nothing is printed over the switches themselves.
 #include "PixelProbe.h"
 
-#include "editor/pimlet/PimletLayout.h"
+#include "layout/pimlet/PimletLayout.h"
 #include "engines/pimlet/PimletParam.h"
 #include "resources/pimlet/PimletMainFace.h"
 

@@ -3,7 +3,7 @@
 // from them, so the tests can check that plates, wells and legends land under the controls.
 #pragma once
 
-#include "editor/EditorLayout.h"
+#include "layout/EditorLayout.h"
 
 namespace jrq::artwork::test {
 

@@ -4,7 +4,7 @@
 // their values in the displays under them and carry ticks only.
 #pragma once
 
-#include "editor/orvalon/OrvalonNumbering.h"
+#include "layout/orvalon/OrvalonNumbering.h"
 #include "resources/KnobScale.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "resources/orvalon/OrvalonMainFace.h"
 
-#include "editor/orvalon/OrvalonLayoutTable.h"
+#include "layout/orvalon/OrvalonLayoutTable.h"
 #include "resources/FaceParts.h"
 #include "resources/FacePlates.h"
 #include "resources/PageBackground.h"

@@ -5,8 +5,8 @@
 // the logo plate. Where the table has no control (version 1's FAT) the plate stays plain.
 #pragma once
 
-#include "editor/EditorLayout.h"
-#include "editor/orvalon/OrvalonNumbering.h"
+#include "layout/EditorLayout.h"
+#include "layout/orvalon/OrvalonNumbering.h"
 #include "resources/Canvas.h"
 
 namespace jrq::artwork {

@@ -5,8 +5,8 @@
 // well under its value display (the displays print light grey).
 #pragma once
 
-#include "editor/EditorLayout.h"
-#include "editor/orvalon/OrvalonNumbering.h"
+#include "layout/EditorLayout.h"
+#include "layout/orvalon/OrvalonNumbering.h"
 #include "resources/Canvas.h"
 
 namespace jrq::artwork {

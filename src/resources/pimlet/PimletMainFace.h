@@ -4,7 +4,7 @@
 // glass, the light plate under the latency displays and the logo plate.
 #pragma once
 
-#include "editor/EditorLayout.h"
+#include "layout/EditorLayout.h"
 #include "resources/Canvas.h"
 
 namespace jrq::artwork {

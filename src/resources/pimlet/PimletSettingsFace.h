@@ -4,7 +4,7 @@
 // value display.
 #pragma once
 
-#include "editor/EditorLayout.h"
+#include "layout/EditorLayout.h"
 #include "resources/Canvas.h"
 
 namespace jrq::artwork {

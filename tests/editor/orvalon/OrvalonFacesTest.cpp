@@ -3,7 +3,7 @@
 // displays sit on grounds their text reads on; version 1 is plain where version 2 has FAT.
 #include "../../resources/PixelProbe.h"
 
-#include "editor/orvalon/OrvalonLayouts.h"
+#include "layout/orvalon/OrvalonLayouts.h"
 #include "resources/KnobCap.h"
 #include "resources/orvalon/OrvalonMainFace.h"
 #include "resources/orvalon/OrvalonSettingsFace.h"

@@ -5,8 +5,8 @@
 // the same tables to print labels, scales and panels around the controls.
 #pragma once
 
-#include "editor/EditorLayout.h"
-#include "editor/orvalon/OrvalonNumbering.h"
+#include "layout/EditorLayout.h"
+#include "layout/orvalon/OrvalonNumbering.h"
 
 #include <array>
 #include <cstddef>

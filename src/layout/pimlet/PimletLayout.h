@@ -4,7 +4,7 @@
 // legends, scales and panels sit where the controls are.
 #pragma once
 
-#include "editor/EditorLayout.h"
+#include "layout/EditorLayout.h"
 #include "engines/pimlet/PimletParam.h"
 
 namespace jrq::layout {

@@ -4,7 +4,7 @@
 // bar's pictures at these sizes.
 #pragma once
 
-#include "editor/EditorLayout.h"
+#include "layout/EditorLayout.h"
 
 #include <array>
 #include <cstdint>

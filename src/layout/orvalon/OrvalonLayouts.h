@@ -3,7 +3,7 @@
 // with its table; the artwork generator draws each module's pages from the same table.
 #pragma once
 
-#include "editor/orvalon/OrvalonLayoutTable.h"
+#include "layout/orvalon/OrvalonLayoutTable.h"
 
 namespace jrq::layout {
 

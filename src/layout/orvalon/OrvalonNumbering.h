@@ -5,7 +5,7 @@
 // written once, in OrvalonLayoutTable.h, in terms of these roles.
 #pragma once
 
-#include "editor/EditorLayout.h"
+#include "layout/EditorLayout.h"
 
 #include <cstdint>
 
