@@ -1,5 +1,6 @@
 #include "resources/ContactSheet.h"
 
+#include "layout/NeedleLaws.h"
 #include "resources/Faceplate.h"
 #include "resources/Legend.h"
 #include "resources/PageBackground.h"
@@ -114,14 +115,13 @@ void drawComposedMeters(cairo_t* cr, const Canvas& face, const Canvas& bezel,
                         const Canvas& lamp, double x, double y)
 {
     constexpr double kPivotX = 72, kPivotY = 85; // relative to the face
-    const double levels[3] = {0.0, 1.0, 1.44};
+    const double levels[3] = {0.0, 1.0, layout::kVuFullScale};
     for (int i = 0; i < 3; ++i) {
         const double left = x + i * 150;
         cairo_save(cr);
         cairo_set_source_surface(cr, face.surface(), left, y);
         cairo_paint(cr);
-        const double a = 5 * 3.14159265358979 / 6 -
-                         std::pow(std::max(levels[i], 1e-6) / 1.44, 1.2) * 2 * 3.14159265358979 / 3;
+        const double a = layout::vuNeedleAngle(levels[i]);
         const double c = std::cos(a), s = std::sin(a);
         auto line = [&](double dx, double dy, double width, double r, double g, double b,
                         double alpha) {

@@ -1,10 +1,9 @@
 #include "resources/NeedleMeterStrip.h"
 
+#include "layout/NeedleLaws.h"
 #include "resources/MeterFace.h"
 #include "resources/MeterScale.h"
 
-#include <algorithm>
-#include <cmath>
 #include <numbers>
 
 namespace jrq::artwork {
@@ -49,10 +48,7 @@ void drawHood(cairo_t* cr, double cx, double bottom, double radius)
 
 double NeedleMeterStrip::needlePosition(double level, MeterScaleKind scale)
 {
-    double needle = std::pow(std::max(level, 0.0), 1.2);
-    if (scale == MeterScaleKind::Wide)
-        needle = std::sqrt(needle);
-    return std::min(1.0, needle * 0.617 + 0.018);
+    return layout::movieNeedlePosition(level, scale == MeterScaleKind::Wide);
 }
 
 void NeedleMeterStrip::draw(Canvas& canvas, int frameWidth, int frameHeight, int frames,
@@ -79,7 +75,7 @@ void NeedleMeterStrip::draw(Canvas& canvas, int frameWidth, int frameHeight, int
         cairo_clip(cr);
         cairo_set_source_surface(cr, card.surface(), 0, top);
         cairo_paint(cr);
-        const double position = frames > 1 ? static_cast<double>(frame) / (frames - 1) : 0;
+        const double position = layout::movieFramePosition(frame, frames);
         MeterFace::drawNeedle(cr, px, py + top, py - frameHeight + 1, arc + 5,
                               angleOfPosition(position));
         drawHood(cr, px, top + frameHeight, frameWidth * 0.15);

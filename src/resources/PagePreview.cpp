@@ -1,12 +1,12 @@
 #include "resources/PagePreview.h"
 
+#include "layout/NeedleLaws.h"
 #include "layout/PresetBarLayout.h"
 #include "resources/LayoutBackground.h"
 #include "resources/Typeface.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace jrq::artwork {
 
@@ -88,9 +88,7 @@ void PagePreview::drawNeedleMeter(cairo_t* cr, const Canvas& face, const Canvas&
     cairo_save(cr);
     cairo_set_source_surface(cr, face.surface(), left, top);
     cairo_paint(cr);
-    constexpr double kPi = std::numbers::pi;
-    const double v = std::clamp(level, 1e-6, 1.44);
-    const double a = 5 * kPi / 6 - std::pow(v / 1.44, 1.2) * 2 * kPi / 3;
+    const double a = layout::vuNeedleAngle(level);
     const double c = std::cos(a);
     const double s = std::sin(a);
     auto line = [&](double dx, double dy, double width, int grey, double alpha) {
