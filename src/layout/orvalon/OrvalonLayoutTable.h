@@ -6,6 +6,7 @@
 #pragma once
 
 #include "layout/EditorLayout.h"
+#include "layout/RowMakers.h"
 #include "layout/orvalon/OrvalonNumbering.h"
 
 #include <array>
@@ -88,31 +89,7 @@ constexpr RowTable<BitmapSpec, 24> bitmapsOf(const OrvalonNumbering& n)
     return t;
 }
 
-// Row makers: each names the fields its kind uses.
-constexpr ControlSpec toggle(int32_t tag, int32_t bitmap, Box rect, const char* caption)
-{
-    return {.kind = ControlKind::CMyOnOffButton,
-            .tag = tag,
-            .bitmap = bitmap,
-            .rect = rect,
-            .frames = 2,
-            .frameHeight = static_cast<int32_t>(rect.height()),
-            .caption = caption};
-}
-
-constexpr ControlSpec knob(int32_t tag, int32_t bitmap, Box rect, float defaultValue,
-                           const char* caption)
-{
-    return {.kind = ControlKind::CAnimKnob2,
-            .tag = tag,
-            .bitmap = bitmap,
-            .rect = rect,
-            .frames = 101,
-            .frameHeight = static_cast<int32_t>(rect.height()),
-            .defaultValue = defaultValue,
-            .caption = caption};
-}
-
+// Row makers of this table's own kinds; the common ones are in RowMakers.h.
 constexpr ControlSpec meter(int32_t tag, Box rect)
 {
     return {.kind = ControlKind::CMovieMeter,
@@ -134,34 +111,6 @@ constexpr ControlSpec overLamp(int32_t tag, Box rect)
             .rect = rect,
             .frames = 6,
             .frameHeight = 21};
-}
-
-// A settings knob: the widget layer's own knob, or (OverIndic) the family's knob.
-constexpr ControlSpec settingsKnob(int32_t tag, Box rect, float defaultValue, const char* caption,
-                                   ControlKind kind = ControlKind::CAnimKnob)
-{
-    return {.kind = kind,
-            .page = Page::Settings,
-            .tag = tag,
-            .bitmap = kSettingsKnob,
-            .rect = rect,
-            .frames = 51,
-            .frameHeight = 30,
-            .defaultValue = defaultValue,
-            .caption = caption};
-}
-
-// A value display over the page picture: the picture behind it is its own top-left corner.
-constexpr ControlSpec display(Page page, int32_t tag, Box rect, Formatter formatter,
-                              DisplaySource source = DisplaySource::Parameter)
-{
-    return {.kind = ControlKind::CBackDisplay,
-            .page = page,
-            .tag = tag,
-            .rect = rect,
-            .source = source,
-            .formatter = formatter,
-            .backOffset = {rect.left, rect.top}};
 }
 
 constexpr RowTable<ControlSpec, 64> controlsOf(const OrvalonNumbering& n)
@@ -208,8 +157,8 @@ constexpr RowTable<ControlSpec, 64> controlsOf(const OrvalonNumbering& n)
            .frameHeight = 50,
            .positions = 3,
            .caption = "Meters"});
-    t.add(knob(kKnee, kKnobSmall, {46, 167, 106, 217}, 0.5f, "Knee"));
-    t.add(knob(kSpeed, kKnobSmall, {46, 245, 106, 295}, 0.5f, "Speed"));
+    t.add(knob(kKnee, kKnobSmall, {46, 167, 106, 217}, 101, 0.5f, "Knee"));
+    t.add(knob(kSpeed, kKnobSmall, {46, 245, 106, 295}, 101, 0.5f, "Speed"));
     t.add({.kind = ControlKind::CAnimKnob3,
            .tag = kDrive,
            .bitmap = kDriveKnob,
@@ -219,14 +168,14 @@ constexpr RowTable<ControlSpec, 64> controlsOf(const OrvalonNumbering& n)
            .frameWidth = 113,
            .defaultValue = 0.5f,
            .caption = "Drive"});
-    t.add(knob(kHighFreq, kHighFreqKnob, {345, 242, 405, 298}, 0.5f, "High Freq"));
-    t.add(knob(kHighAdjust, kGainKnob, {345, 167, 405, 217}, 0.5f, "High Adjust"));
-    t.add(knob(kLowFreq, kLowFreqKnob, {254, 242, 314, 298}, 0.5f, "Low Freq"));
-    t.add(knob(kLowAdjust, kGainKnob, {254, 167, 314, 217}, 0.5f, "Low Adjust"));
-    t.add(knob(kOutput, kGainKnob, {345, 324, 405, 374}, 0.5f, "Output"));
-    t.add(knob(kMix, kKnobSmall, {253, 323, 313, 373}, 1.0f, "Mix"));
-    t.add(knob(kCeiling, kGainKnob, {150, 324, 210, 374}, 0.5f, "Ceiling"));
-    t.add(knob(kRelease, kReleaseKnob, {46, 320, 106, 376}, 0.5f, "Release"));
+    t.add(knob(kHighFreq, kHighFreqKnob, {345, 242, 405, 298}, 101, 0.5f, "High Freq"));
+    t.add(knob(kHighAdjust, kGainKnob, {345, 167, 405, 217}, 101, 0.5f, "High Adjust"));
+    t.add(knob(kLowFreq, kLowFreqKnob, {254, 242, 314, 298}, 101, 0.5f, "Low Freq"));
+    t.add(knob(kLowAdjust, kGainKnob, {254, 167, 314, 217}, 101, 0.5f, "Low Adjust"));
+    t.add(knob(kOutput, kGainKnob, {345, 324, 405, 374}, 101, 0.5f, "Output"));
+    t.add(knob(kMix, kKnobSmall, {253, 323, 313, 373}, 101, 1.0f, "Mix"));
+    t.add(knob(kCeiling, kGainKnob, {150, 324, 210, 374}, 101, 0.5f, "Ceiling"));
+    t.add(knob(kRelease, kReleaseKnob, {46, 320, 106, 376}, 101, 0.5f, "Release"));
     t.add(meter(n.meterScale, {54, 40, 190, 110}));
     t.add(meter(n.meterScale, {261, 40, 397, 110}));
     t.add({.kind = ControlKind::CCounter,
@@ -319,7 +268,8 @@ constexpr RowTable<ControlSpec, 64> controlsOf(const OrvalonNumbering& n)
     };
     for (const auto& k : knobs) {
         const bool family = k.tag == n.overIndicator();
-        t.add(settingsKnob(k.tag, k.knob, k.defaultValue, k.caption,
+        // Over Indic is drawn by the family's knob, the others by the widget layer's own.
+        t.add(settingsKnob(k.tag, kSettingsKnob, k.knob, k.defaultValue, k.caption,
                            family ? ControlKind::CAnimKnob2 : ControlKind::CAnimKnob));
         t.add(display(settings, k.tag, k.display, k.formatter));
     }

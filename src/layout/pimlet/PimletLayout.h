@@ -4,8 +4,9 @@
 // legends, scales and panels sit where the controls are.
 #pragma once
 
-#include "layout/EditorLayout.h"
 #include "engines/pimlet/PimletParam.h"
+#include "layout/EditorLayout.h"
+#include "layout/RowMakers.h"
 
 namespace jrq::layout {
 
@@ -73,30 +74,7 @@ inline constexpr BitmapSpec kBitmaps[] = {
     {kSettingsKnob, nullptr, 38, 1887, 51, 1, "settings page knobs"},
 };
 
-// Row makers: each names the fields its kind uses.
-constexpr ControlSpec toggle(int32_t tag, int32_t bitmap, Box rect, const char* caption)
-{
-    return {.kind = ControlKind::CMyOnOffButton,
-            .tag = tag,
-            .bitmap = bitmap,
-            .rect = rect,
-            .frames = 2,
-            .frameHeight = static_cast<int32_t>(rect.height()),
-            .caption = caption};
-}
-
-constexpr ControlSpec knob(int32_t tag, int32_t bitmap, Box rect, int32_t frames,
-                           const char* caption)
-{
-    return {.kind = ControlKind::CAnimKnob2,
-            .tag = tag,
-            .bitmap = bitmap,
-            .rect = rect,
-            .frames = frames,
-            .frameHeight = static_cast<int32_t>(rect.height()),
-            .defaultValue = 0.5f,
-            .caption = caption};
-}
+// Row makers of this table's own kinds; the common ones are in RowMakers.h.
 
 // A needle meter's face sits at its rectangle's top-left corner; the rectangle reaches to
 // the bottom of the bezel, and the lamp hangs three rows below it.
@@ -127,44 +105,19 @@ constexpr ControlSpec meter(const NeedleMeterSpec& layoutEntry)
             .needle = &layoutEntry};
 }
 
-// A settings knob and its display; the picture behind the display is taken two rows higher.
-constexpr ControlSpec settingsKnob(int32_t tag, Box rect, float defaultValue, const char* caption)
-{
-    return {.kind = ControlKind::CAnimKnob2,
-            .page = Page::Settings,
-            .tag = tag,
-            .bitmap = kSettingsKnob,
-            .rect = rect,
-            .frames = 51,
-            .frameHeight = 37,
-            .defaultValue = defaultValue,
-            .caption = caption};
-}
-
+// A settings knob's display: the picture behind it is taken two rows higher.
 constexpr ControlSpec settingsDisplay(int32_t tag, Box rect, Formatter formatter)
 {
-    return {.kind = ControlKind::CBackDisplay,
-            .page = Page::Settings,
-            .tag = tag,
-            .rect = rect,
-            .formatter = formatter,
-            .backOffset = {rect.left, rect.top - 2}};
-}
-
-constexpr ControlSpec latencyDisplay(Box rect, Formatter formatter, DisplaySource source)
-{
-    return {.kind = ControlKind::CBackDisplay,
-            .rect = rect,
-            .source = source,
-            .formatter = formatter,
-            .backOffset = {rect.left, rect.top}};
+    return display(Page::Settings, tag, rect, formatter, DisplaySource::Parameter, 2);
 }
 
 // Both pages in creation order.
 inline constexpr ControlSpec kControls[] = {
     // Main page.
-    latencyDisplay({120, 343, 165, 353}, Formatter::Milliseconds, DisplaySource::LatencyMs),
-    latencyDisplay({167, 343, 212, 353}, Formatter::Samples, DisplaySource::LatencySamples),
+    display(Page::Main, kNoTag, {120, 343, 165, 353}, Formatter::Milliseconds,
+            DisplaySource::LatencyMs),
+    display(Page::Main, kNoTag, {167, 343, 212, 353}, Formatter::Samples,
+            DisplaySource::LatencySamples),
     toggle(Process, kProcessToggle, {38, 303, 80, 352}, "Process"),
     toggle(StereoMono, kStereoMonoToggle, {329, 303, 369, 352}, "Stereo"),
     toggle(Link, kLinkToggle, {370, 303, 410, 352}, "Link"),
@@ -183,13 +136,13 @@ inline constexpr ControlSpec kControls[] = {
      .frameHeight = 50,
      .positions = 3,
      .caption = "Meters"},
-    knob(Knee, kKneeKnob, {254, 232, 316, 294}, 41, "Knee"),
-    knob(Speed, kSpeedKnob, {45, 158, 107, 220}, 41, "Speed"),
-    knob(Drive, kDriveKnob, {122, 151, 236, 265}, 49, "Drive"),
-    knob(HighAdjust, kHighAdjustKnob, {343, 158, 405, 220}, 49, "High Adjust"),
-    knob(LowAdjust, kLowAdjustKnob, {253, 158, 315, 220}, 49, "Low Adjust"),
-    knob(Output, kOutputKnob, {343, 232, 405, 294}, 49, "Output"),
-    knob(ReleaseMul, kReleaseKnob, {43, 232, 105, 294}, 25, "Release"),
+    knob(Knee, kKneeKnob, {254, 232, 316, 294}, 41, 0.5f, "Knee"),
+    knob(Speed, kSpeedKnob, {45, 158, 107, 220}, 41, 0.5f, "Speed"),
+    knob(Drive, kDriveKnob, {122, 151, 236, 265}, 49, 0.5f, "Drive"),
+    knob(HighAdjust, kHighAdjustKnob, {343, 158, 405, 220}, 49, 0.5f, "High Adjust"),
+    knob(LowAdjust, kLowAdjustKnob, {253, 158, 315, 220}, 49, 0.5f, "Low Adjust"),
+    knob(Output, kOutputKnob, {343, 232, 405, 294}, 49, 0.5f, "Output"),
+    knob(ReleaseMul, kReleaseKnob, {43, 232, 105, 294}, 25, 0.5f, "Release"),
     meter(kLeftNeedle),
     meter(kRightNeedle),
     {.kind = ControlKind::CCounter,
@@ -207,15 +160,15 @@ inline constexpr ControlSpec kControls[] = {
      .caption = "JRQ Pimlet"},
 
     // Settings page: each knob followed by its display.
-    settingsKnob(VuIntegration, {61, 165, 99, 202}, 0.5f, "VU Integr"),
+    settingsKnob(VuIntegration, kSettingsKnob, {61, 165, 99, 202}, 0.5f, "VU Integr"),
     settingsDisplay(VuIntegration, {55, 202, 105, 214}, Formatter::Milliseconds),
-    settingsKnob(VuReference, {61, 215, 99, 252}, 0.5f, "VU Refer"),
+    settingsKnob(VuReference, kSettingsKnob, {61, 215, 99, 252}, 0.5f, "VU Refer"),
     settingsDisplay(VuReference, {55, 253, 105, 265}, Formatter::DecibelFS),
-    settingsKnob(PpmIntegration, {261, 165, 299, 202}, 0.52f, "PPM Integr"),
+    settingsKnob(PpmIntegration, kSettingsKnob, {261, 165, 299, 202}, 0.52f, "PPM Integr"),
     settingsDisplay(PpmIntegration, {255, 202, 305, 214}, Formatter::Milliseconds),
-    settingsKnob(PpmReturn, {261, 215, 299, 252}, 0.72365f, "PPM Return"),
+    settingsKnob(PpmReturn, kSettingsKnob, {261, 215, 299, 252}, 0.72365f, "PPM Return"),
     settingsDisplay(PpmReturn, {255, 253, 305, 265}, Formatter::Milliseconds),
-    settingsKnob(OverIndicator, {61, 293, 99, 330}, 2.0f / 9.0f, "Over Indic"),
+    settingsKnob(OverIndicator, kSettingsKnob, {61, 293, 99, 330}, 2.0f / 9.0f, "Over Indic"),
     settingsDisplay(OverIndicator, {65, 331, 95, 343}, Formatter::Integer),
     {.kind = ControlKind::CLabel2,
      .page = Page::Settings,
