@@ -1,6 +1,6 @@
 #include "artwork/ContactSheet.h"
 
-#include "artwork/draw/Faceplate.h"
+#include "artwork/draw/BrushedAluminium.h"
 #include "artwork/draw/Legend.h"
 #include "artwork/pages/PageBackground.h"
 #include "layout/NeedleLaws.h"
@@ -192,7 +192,7 @@ Canvas ContactSheet::render(Deliverable deliverable)
     const int height = static_cast<int>(y + rowHeight + kGap);
     Canvas sheet(kSheetWidth, height);
     const Family family = deliverable == Deliverable::Pimlet ? Family::Pimlet : Family::Orvalon;
-    Faceplate::draw(sheet, {0, 0, kSheetWidth, static_cast<double>(height)},
+    BrushedAluminium::draw(sheet, {0, 0, kSheetWidth, static_cast<double>(height)},
                     PageBackground::faceplateColour(family), 3);
     LegendStyle title;
     title.capHeight = 9;

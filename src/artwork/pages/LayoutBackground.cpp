@@ -3,7 +3,7 @@
 #include "artwork/draw/Legend.h"
 #include "artwork/draw/Plate.h"
 #include "artwork/draw/Shapes.h"
-#include "artwork/pages/FaceParts.h"
+#include "artwork/pages/ControlMarkings.h"
 #include "artwork/pieces/KnobCap.h"
 #include "artwork/pieces/KnobScale.h"
 
@@ -22,7 +22,7 @@ using face::boxOf;
 // The family's name style, a size larger.
 LegendStyle captionStyle()
 {
-    LegendStyle style = face::nameStyle();
+    LegendStyle style = nameStyle();
     style.capHeight = 7;
     return style;
 }

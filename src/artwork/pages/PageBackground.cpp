@@ -1,6 +1,6 @@
 #include "artwork/pages/PageBackground.h"
 
-#include "artwork/draw/Faceplate.h"
+#include "artwork/draw/BrushedAluminium.h"
 #include "artwork/draw/Shapes.h"
 #include "artwork/pages/PresetBarBackdrop.h"
 
@@ -46,7 +46,7 @@ void PageBackground::draw(Canvas& canvas, const PageSpec& page)
 {
     const double width = canvas.width();
     const double plateBottom = page.presetBarTop >= 0 ? page.presetBarTop - 1 : canvas.height();
-    Faceplate::draw(canvas, {0, 0, width, static_cast<double>(canvas.height())},
+    BrushedAluminium::draw(canvas, {0, 0, width, static_cast<double>(canvas.height())},
                     faceplateColour(page.family), page.family == Family::Orvalon ? 7u : 11u);
     cairo_t* cr = canvas.cr();
     shapes::bevel(cr, {0, 0, width, plateBottom}, rgb8(255, 255, 255), rgb8(0, 0, 0), 0.25);

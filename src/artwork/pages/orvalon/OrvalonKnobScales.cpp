@@ -1,6 +1,6 @@
 #include "artwork/pages/orvalon/OrvalonKnobScales.h"
 
-#include "artwork/pages/FaceParts.h"
+#include "artwork/pages/ControlMarkings.h"
 
 namespace jrq::artwork {
 

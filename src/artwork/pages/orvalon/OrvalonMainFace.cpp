@@ -1,8 +1,8 @@
 #include "artwork/pages/orvalon/OrvalonMainFace.h"
 
-#include "artwork/pages/FaceParts.h"
-#include "artwork/pages/FacePlates.h"
+#include "artwork/pages/ControlMarkings.h"
 #include "artwork/pages/PageBackground.h"
+#include "artwork/pages/PlatesAndWindows.h"
 #include "artwork/pages/orvalon/OrvalonKnobScales.h"
 #include "layout/orvalon/OrvalonLayoutTable.h"
 
@@ -43,7 +43,7 @@ void drawMeterBridge(const MainPage& page)
 // meters stand clear of it.
 void drawMeterWindow(cairo_t* cr, const Box& face)
 {
-    FacePlates::meterWindow(cr, face, 2);
+    PlatesAndWindows::meterWindow(cr, face, 2);
     shapes::bevel(cr, face.inset(-1), rgb8(0, 0, 0), rgb8(40, 40, 42), 1.0);
 }
 

@@ -1,9 +1,9 @@
 #include "artwork/pages/orvalon/OrvalonSettingsFace.h"
 
 #include "artwork/draw/Plate.h"
-#include "artwork/pages/FaceParts.h"
-#include "artwork/pages/FacePlates.h"
+#include "artwork/pages/ControlMarkings.h"
 #include "artwork/pages/PageBackground.h"
+#include "artwork/pages/PlatesAndWindows.h"
 #include "artwork/pages/orvalon/OrvalonKnobScales.h"
 #include "layout/orvalon/OrvalonLayoutTable.h"
 
@@ -112,7 +112,7 @@ void OrvalonSettingsFace::draw(Canvas& canvas, const layout::EditorLayout& layou
         if (layoutEntry.page != layout::Page::Settings)
             continue;
         if (layoutEntry.kind == ControlKind::CViewContainerSwitch)
-            FacePlates::namePlate(cr, boxOf(layoutEntry.rect),
+            PlatesAndWindows::namePlate(cr, boxOf(layoutEntry.rect),
                                   layoutEntry.caption ? layoutEntry.caption : "",
                                   palette::kAccentOrvalon);
     }
@@ -122,7 +122,7 @@ void OrvalonSettingsFace::draw(Canvas& canvas, const layout::EditorLayout& layou
         if (layoutEntry.page != layout::Page::Settings)
             continue;
         if (layoutEntry.kind == ControlKind::CLabel2)
-            FacePlates::versionPlate(cr, boxOf(layoutEntry.rect));
+            PlatesAndWindows::versionPlate(cr, boxOf(layoutEntry.rect));
         else if (layoutEntry.kind == ControlKind::CVerticalSwitch)
             drawKnobMode(cr, layoutEntry);
     }

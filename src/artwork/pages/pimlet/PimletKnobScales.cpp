@@ -1,6 +1,6 @@
 #include "artwork/pages/pimlet/PimletKnobScales.h"
 
-#include "artwork/pages/FaceParts.h"
+#include "artwork/pages/ControlMarkings.h"
 #include "engines/pimlet/PimletParam.h"
 
 namespace jrq::artwork {

@@ -1,8 +1,8 @@
 #include "artwork/pages/pimlet/PimletMainFace.h"
 
-#include "artwork/pages/FaceParts.h"
-#include "artwork/pages/FacePlates.h"
+#include "artwork/pages/ControlMarkings.h"
 #include "artwork/pages/PageBackground.h"
+#include "artwork/pages/PlatesAndWindows.h"
 #include "artwork/pages/pimlet/PimletKnobScales.h"
 #include "engines/pimlet/PimletParam.h"
 
@@ -81,7 +81,7 @@ void drawControl(const MainPage& page, const ControlSpec& layoutEntry)
         drawMeterSwitch(cr, layoutEntry, {"IN", "GR", "OUT"});
         break;
     case ControlKind::COldVuMeter:
-        FacePlates::meterWindow(cr, box);
+        PlatesAndWindows::meterWindow(cr, box);
         break;
     default:
         drawCommonMainControl(cr, layoutEntry, palette::kAccentPimlet);

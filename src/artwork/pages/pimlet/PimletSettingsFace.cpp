@@ -1,9 +1,9 @@
 #include "artwork/pages/pimlet/PimletSettingsFace.h"
 
 #include "artwork/draw/Plate.h"
-#include "artwork/pages/FaceParts.h"
-#include "artwork/pages/FacePlates.h"
+#include "artwork/pages/ControlMarkings.h"
 #include "artwork/pages/PageBackground.h"
+#include "artwork/pages/PlatesAndWindows.h"
 #include "artwork/pages/pimlet/PimletKnobScales.h"
 #include "engines/pimlet/PimletParam.h"
 
@@ -65,14 +65,14 @@ void PimletSettingsFace::draw(Canvas& canvas, const layout::EditorLayout& layout
     for (const ControlSpec& layoutEntry : layout.controls)
         if (layoutEntry.page == layout::Page::Settings &&
             layoutEntry.kind == ControlKind::CViewContainerSwitch)
-            FacePlates::namePlate(cr, boxOf(layoutEntry.rect),
+            PlatesAndWindows::namePlate(cr, boxOf(layoutEntry.rect),
                                   layoutEntry.caption ? layoutEntry.caption : "",
                                   palette::kAccentPimlet);
     for (const Group& group : groups())
         drawGroup(cr, layout, group);
     for (const ControlSpec& layoutEntry : layout.controls)
         if (layoutEntry.page == layout::Page::Settings && layoutEntry.kind == ControlKind::CLabel2)
-            FacePlates::versionPlate(cr, boxOf(layoutEntry.rect));
+            PlatesAndWindows::versionPlate(cr, boxOf(layoutEntry.rect));
     cairo_restore(cr);
 }
 

@@ -1,8 +1,8 @@
-#include "artwork/pages/FacePlates.h"
+#include "artwork/pages/PlatesAndWindows.h"
 
 #include "artwork/draw/Legend.h"
+#include "artwork/draw/LegendStyles.h"
 #include "artwork/draw/Plate.h"
-#include "artwork/pages/FaceParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +10,6 @@
 namespace jrq::artwork {
 
 namespace {
-
-using namespace face;
 
 // The maker's name (the first word) and the product's (the rest).
 std::pair<std::string_view, std::string_view> splitName(std::string_view productName)
@@ -34,7 +32,7 @@ void lightPlate(cairo_t* cr, const Box& plate, double topShade, Rgb bevelDark, R
 
 } // namespace
 
-void FacePlates::meterWindow(cairo_t* cr, const Box& meter, double frameWidth)
+void PlatesAndWindows::meterWindow(cairo_t* cr, const Box& meter, double frameWidth)
 {
     const Box frame = meter.inset(-frameWidth);
     cairo_save(cr);
@@ -45,13 +43,13 @@ void FacePlates::meterWindow(cairo_t* cr, const Box& meter, double frameWidth)
     cairo_restore(cr);
 }
 
-void FacePlates::readoutGlass(cairo_t* cr, const Box& readout)
+void PlatesAndWindows::readoutGlass(cairo_t* cr, const Box& readout)
 {
     Plate::recessed(cr, readout.inset(-5), palette::kPanelRecess, 3);
     Plate::well(cr, readout.inset(-2), palette::kGlass);
 }
 
-void FacePlates::latencyPlate(cairo_t* cr, const Box& displays)
+void PlatesAndWindows::latencyPlate(cairo_t* cr, const Box& displays)
 {
     const Box plate = displays.inset(-2);
     lightPlate(cr, plate, 1.04, rgb8(12, 12, 14), rgb8(120, 124, 130));
@@ -64,7 +62,7 @@ void FacePlates::latencyPlate(cairo_t* cr, const Box& displays)
                      Align::Right, name);
 }
 
-void FacePlates::logoPlate(cairo_t* cr, const Box& area, std::string_view productName, Rgb accent)
+void PlatesAndWindows::logoPlate(cairo_t* cr, const Box& area, std::string_view productName, Rgb accent)
 {
     Plate::raised(cr, area, rgb8(24, 25, 28), 2);
     const auto [maker, product] = splitName(productName);
@@ -86,7 +84,7 @@ void FacePlates::logoPlate(cairo_t* cr, const Box& area, std::string_view produc
                           productStyle);
 }
 
-void FacePlates::namePlate(cairo_t* cr, const Box& area, std::string_view productName, Rgb accent)
+void PlatesAndWindows::namePlate(cairo_t* cr, const Box& area, std::string_view productName, Rgb accent)
 {
     Plate::raised(cr, area, rgb8(24, 25, 28), 3);
     const auto [maker, model] = splitName(productName);
@@ -115,7 +113,7 @@ void FacePlates::namePlate(cairo_t* cr, const Box& area, std::string_view produc
                      Align::Centre, hint);
 }
 
-void FacePlates::versionPlate(cairo_t* cr, const Box& label)
+void PlatesAndWindows::versionPlate(cairo_t* cr, const Box& label)
 {
     const Box plate{label.x - 3, label.y - 2, label.w + 6, label.h + 4};
     lightPlate(cr, plate, 1.05, rgb8(8, 8, 10), rgb8(90, 92, 96));

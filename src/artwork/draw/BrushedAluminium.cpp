@@ -1,4 +1,4 @@
-#include "artwork/draw/Faceplate.h"
+#include "artwork/draw/BrushedAluminium.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +30,7 @@ uint8_t toByte(double v) { return static_cast<uint8_t>(std::clamp(v, 0.0, 1.0) *
 
 } // namespace
 
-void Faceplate::draw(Canvas& canvas, const Box& area, Rgb base, unsigned seed)
+void BrushedAluminium::draw(Canvas& canvas, const Box& area, Rgb base, unsigned seed)
 {
     const int x0 = std::max(0, static_cast<int>(area.x));
     const int y0 = std::max(0, static_cast<int>(area.y));

@@ -1,7 +1,8 @@
-// The plates both families print on their page pictures, in the family's accent colour where
-// they carry one: the black window around a meter, the read-out's glass, the light plate
-// under the main page's dark-text displays, the logo plate, the settings page's name plate
-// and the light plate under the version label. Drawn at the rectangles of a layout table.
+// The plates and windows both families set into their page pictures, in the family's accent
+// colour where they carry one: the black window around a meter, the read-out's glass, the
+// light plate under the main page's dark-text displays, the logo plate, the settings page's
+// name plate and the light plate under the version label. Each is drawn at a rectangle it is
+// given (from a layout table); ControlMarkings decides which controls get one.
 #pragma once
 
 #include "artwork/draw/Palette.h"
@@ -13,7 +14,7 @@
 
 namespace jrq::artwork {
 
-class FacePlates {
+class PlatesAndWindows {
 public:
     // A black frame with a lit lower lip around a meter's rectangle, frameWidth pixels wide.
     static void meterWindow(cairo_t* cr, const Box& meter, double frameWidth = 3);

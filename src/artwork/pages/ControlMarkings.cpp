@@ -1,8 +1,9 @@
-#include "artwork/pages/FaceParts.h"
+#include "artwork/pages/ControlMarkings.h"
 
+#include "artwork/draw/LegendStyles.h"
 #include "artwork/draw/Palette.h"
 #include "artwork/draw/Plate.h"
-#include "artwork/pages/FacePlates.h"
+#include "artwork/pages/PlatesAndWindows.h"
 #include "artwork/pieces/KnobCap.h"
 
 #include <algorithm>
@@ -11,33 +12,6 @@
 #include <vector>
 
 namespace jrq::artwork::face {
-
-LegendStyle nameStyle()
-{
-    LegendStyle style;
-    style.capHeight = 6;
-    style.letterSpacing = 1;
-    style.colour = palette::kLegend;
-    return style;
-}
-
-LegendStyle titleStyle(Rgb accent)
-{
-    LegendStyle style = nameStyle();
-    style.capHeight = 6;
-    style.letterSpacing = 2;
-    style.colour = accent;
-    return style;
-}
-
-LegendStyle legendStyle()
-{
-    LegendStyle style;
-    style.capHeight = 5;
-    style.letterSpacing = 0;
-    style.colour = palette::kLegendDim;
-    return style;
-}
 
 Box boxOf(const layout::Box& rect)
 {
@@ -252,10 +226,10 @@ void drawCommonMainControl(cairo_t* cr, const layout::ControlSpec& layoutEntry, 
             nameAbove(cr, box, layoutEntry.caption, nameStyle());
         break;
     case layout::ControlKind::CCounter:
-        FacePlates::readoutGlass(cr, box);
+        PlatesAndWindows::readoutGlass(cr, box);
         break;
     case layout::ControlKind::CViewContainerSwitch:
-        FacePlates::logoPlate(cr, box, layoutEntry.caption ? layoutEntry.caption : "", accent);
+        PlatesAndWindows::logoPlate(cr, box, layoutEntry.caption ? layoutEntry.caption : "", accent);
         break;
     default:
         break;
@@ -266,7 +240,7 @@ void latencyPlateOf(cairo_t* cr, const layout::EditorLayout& layout)
 {
     const auto displays = controlsOf(layout, layout::Page::Main, layout::ControlKind::CBackDisplay);
     if (displays.size() == 2)
-        FacePlates::latencyPlate(cr, unionOf({boxOf(displays[0]->rect), boxOf(displays[1]->rect)}));
+        PlatesAndWindows::latencyPlate(cr, unionOf({boxOf(displays[0]->rect), boxOf(displays[1]->rect)}));
 }
 
 std::vector<SettingsKnob> settingsKnobs(const layout::EditorLayout& layout,

@@ -1,12 +1,13 @@
-// Pieces every page picture of the family prints at the rectangles of the layout table: the
-// type styles of names and legends, a knob's scale with its name above it, names and
-// position legends of switches, the recessed panel of a meter bridge, the latency plate,
-// the knobs of a settings panel with their displays, and the geometry those need (a
-// control's box, the union of boxes, where a switch's positions sit, which control of a
-// page has a tag).
+// The markings every page picture of the family prints around its controls, at the
+// rectangles of the layout table: a knob's scale with its name above it, names and position
+// legends of switches, the recessed panel of a meter bridge, the plates a control asks for
+// (from PlatesAndWindows), the knobs of a settings panel with their displays, and the
+// geometry those need (a control's box, the union of boxes, where a switch's positions sit,
+// which control of a page has a tag).
 #pragma once
 
 #include "artwork/draw/Legend.h"
+#include "artwork/draw/LegendStyles.h"
 #include "artwork/draw/Shapes.h"
 #include "artwork/pieces/KnobScale.h"
 #include "layout/EditorLayout.h"
@@ -21,12 +22,6 @@
 #include <vector>
 
 namespace jrq::artwork::face {
-
-// Names of controls, section titles, and the small legends beside switch positions.
-// Titles are printed in the product's accent colour.
-LegendStyle nameStyle();
-LegendStyle titleStyle(Rgb accent);
-LegendStyle legendStyle();
 
 Box boxOf(const layout::Box& rect);
 Box unionOf(std::initializer_list<Box> boxes);
