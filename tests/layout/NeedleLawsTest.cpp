@@ -24,18 +24,20 @@ TEST(NeedleLaws, EveryStripFrameIsFoundAgainFromItsPosition)
 }
 
 // The ends of the strip's travel, the same in the control's float and the artwork's double.
+struct StripEnd {
+    double level;
+    bool wide;
+    double position;
+};
+constexpr StripEnd kStripEnds[] = {
+    {0.0, false, 0.018}, {-1.0, false, 0.018}, {kNaN, false, 0.018}, {0.0, true, 0.018},
+    {1.0, false, 0.635}, {1.0, true, 0.635},   {kInf, false, 1.0},   {kInf, true, 1.0},
+    {100.0, false, 1.0},
+};
+
 TEST(NeedleLaws, StripNeedleRestsAtTheBottomAndStopsAtTheTop)
 {
-    const struct {
-        double level;
-        bool wide;
-        double position;
-    } cases[] = {
-        {0.0, false, 0.018},  {-1.0, false, 0.018}, {kNaN, false, 0.018}, {0.0, true, 0.018},
-        {1.0, false, 0.635},  {1.0, true, 0.635},   {kInf, false, 1.0},   {kInf, true, 1.0},
-        {100.0, false, 1.0},
-    };
-    for (const auto& c : cases) {
+    for (const StripEnd& c : kStripEnds) {
         EXPECT_NEAR(movieNeedlePosition(c.level, c.wide), c.position, 1e-12) << c.level;
         EXPECT_NEAR(movieNeedlePosition(static_cast<float>(c.level), c.wide), c.position, 1e-6)
             << c.level;

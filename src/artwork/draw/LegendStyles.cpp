@@ -6,29 +6,17 @@ namespace jrq::artwork {
 
 LegendStyle nameStyle()
 {
-    LegendStyle style;
-    style.capHeight = 6;
-    style.letterSpacing = 1;
-    style.colour = palette::kLegend;
-    return style;
+    return {.capHeight = 6, .letterSpacing = 1, .colour = palette::kLegend};
 }
 
 LegendStyle titleStyle(Rgb accent)
 {
-    LegendStyle style = nameStyle();
-    style.capHeight = 6;
-    style.letterSpacing = 2;
-    style.colour = accent;
-    return style;
+    return {.capHeight = 6, .letterSpacing = 2, .colour = accent};
 }
 
 LegendStyle legendStyle()
 {
-    LegendStyle style;
-    style.capHeight = 5;
-    style.letterSpacing = 0;
-    style.colour = palette::kLegendDim;
-    return style;
+    return {.capHeight = 5, .letterSpacing = 0, .colour = palette::kLegendDim};
 }
 
 } // namespace jrq::artwork
