@@ -6,7 +6,7 @@
 #include "HeadlessWindow.h"
 #include "TestLayout.h"
 #include "editor/EffectReadouts.h"
-#include "editor/orvalon/OrvalonLayouts.h"
+#include "layout/orvalon/OrvalonLayouts.h"
 #include "editor/OrvalonEditor.h"
 #include "engines/orvalon/Orvalon.h"
 #include "gui/core/CFrame.h"

@@ -1,4 +1,4 @@
-# The editors' artwork, drawn at build time by editor_artwork_generator (src/resources).
+# The editors' artwork, drawn at build time by editor_artwork_generator (src/artwork).
 #
 # jrq_add_editor_artwork(<module target> <orvalon2|orvalon|pimlet>)
 #   Embeds every bitmap of that deliverable's editor in the module with jrq_add_resources:

@@ -8,8 +8,8 @@
 // so it starts with the window at open and stops with it at close.
 #pragma once
 
-#include "editor/EditorLayout.h"
-#include "editor/PresetBarLayout.h"
+#include "layout/EditorLayout.h"
+#include "layout/PresetBarLayout.h"
 #include "gui/core/AEffGUIEditor.h"
 #include "gui/core/CControlListener.h"
 #include "gui/core/CRect.h"

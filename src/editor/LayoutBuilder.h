@@ -6,7 +6,7 @@
 #pragma once
 
 #include "editor/EditorControls.h"
-#include "editor/EditorLayout.h"
+#include "layout/EditorLayout.h"
 
 #include <cstdint>
 #include <map>

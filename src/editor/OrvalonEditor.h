@@ -12,7 +12,7 @@
 
 #include "editor/CMyPresetSystemEditor.h"
 #include "editor/EditorControls.h"
-#include "editor/EditorLayout.h"
+#include "layout/EditorLayout.h"
 #include "editor/HoverReadout.h"
 #include "editor/ParameterMailbox.h"
 

@@ -3,7 +3,7 @@
 // tag's inverse mapping of the display value, clamped to [0, 1]).
 #pragma once
 
-#include "editor/EditorLayout.h"
+#include "layout/EditorLayout.h"
 
 #include <string>
 

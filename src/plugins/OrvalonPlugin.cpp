@@ -1,4 +1,4 @@
-#include "editor/orvalon/OrvalonLayouts.h"
+#include "layout/orvalon/OrvalonLayouts.h"
 #include "engines/orvalon/Orvalon.h"
 #include "plugins/EditorModule.h"
 #include "shell/PluginFactory.h"

@@ -1,4 +1,4 @@
-#include "editor/pimlet/PimletLayout.h"
+#include "layout/pimlet/PimletLayout.h"
 #include "engines/pimlet/Pimlet.h"
 #include "plugins/EditorModule.h"
 #include "shell/PluginFactory.h"

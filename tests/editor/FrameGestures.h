@@ -3,7 +3,7 @@
 // sends them. Typing first clears the focused field with backspaces and ends with Enter.
 #pragma once
 
-#include "editor/EditorLayout.h"
+#include "layout/EditorLayout.h"
 #include "gui/core/CButtonState.h"
 #include "gui/core/CFrame.h"
 #include "vst2/vst2.h"

@@ -1,6 +1,6 @@
 #include "HeadlessWindow.h"
 
-#include "editor/PresetBarLayout.h"
+#include "layout/PresetBarLayout.h"
 #include "gui/core/CFrame.h"
 
 #include <filesystem>

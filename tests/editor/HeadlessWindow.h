@@ -5,7 +5,7 @@
 #pragma once
 
 #include "../gui/CairoTestImage.h"
-#include "editor/EditorLayout.h"
+#include "layout/EditorLayout.h"
 #include "gui/core/CResourceProvider.h"
 #include "gui/core/IPlatformFrame.h"
 

@@ -3,7 +3,7 @@
 // dialog that the test scripts.
 #include "../support/TempFolder.h"
 #include "EditorFixture.h"
-#include "editor/PresetBarLayout.h"
+#include "layout/PresetBarLayout.h"
 #include "gui/core/CFrame.h"
 #include "gui/core/CNewFileSelector.h"
 #include "gui/core/COptionMenu.h"

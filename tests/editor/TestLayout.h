@@ -5,7 +5,7 @@
 // of the gallery pictures, so the test module can show those in a real window.
 #pragma once
 
-#include "editor/EditorLayout.h"
+#include "layout/EditorLayout.h"
 
 namespace jrq::testing::test_layout {
 

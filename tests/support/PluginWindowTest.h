@@ -3,7 +3,7 @@
 // passes, and where a control of the module's layout table sits in the window.
 #pragma once
 
-#include "editor/EditorLayout.h"
+#include "layout/EditorLayout.h"
 #include "host/PluginInstance.h"
 #include "host/PluginLibrary.h"
 

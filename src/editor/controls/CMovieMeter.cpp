@@ -1,19 +1,11 @@
 #include "editor/controls/CMovieMeter.h"
 
 #include "gui/core/CBitmap.h"
+#include "layout/NeedleLaws.h"
 
-#include <cmath>
 #include <cstring>
 
 namespace jrq {
-
-namespace {
-// The needle of a unit level (0 dB on the scale) stands at 0.635 of the strip, silence
-// at 0.018: the strip's printed scale is laid out for these.
-constexpr float kNeedleSpan = 0.617f;
-constexpr float kNeedleRest = 0.018f;
-constexpr float kLevelExponent = 1.2f;
-} // namespace
 
 CMovieMeter::CMovieMeter(const CRect& rect, CControlListener* owner, int32_t controlTag,
                          int32_t frameCount, int32_t heightOfFrame, CBitmap* strip,
@@ -49,14 +41,8 @@ void CMovieMeter::setScale(int32_t scale)
 
 int32_t CMovieMeter::getFrameIndex() const
 {
-    const float level = value > 0.0f ? value : 0.0f;
-    float needle = std::pow(level, kLevelExponent);
-    if (altScale)
-        needle = std::sqrt(needle);
-    needle = needle * kNeedleSpan + kNeedleRest;
-    if (!(needle <= 1.0f)) // an infinite level stands at the top too
-        needle = 1.0f;
-    return static_cast<int32_t>(static_cast<float>(frames - 1) * needle + 0.5f);
+    // The strip's printed scale is laid out for this law.
+    return layout::movieNeedleFrame(layout::movieNeedlePosition(value, altScale != 0), frames);
 }
 
 void CMovieMeter::draw(CDrawContext* context)

@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <numbers>
 
 namespace jrq {
 
@@ -14,7 +13,7 @@ namespace {
 constexpr float kLowestLevel = 1e-8f; // below this a level counts as silence
 constexpr float kSilentLevel = 1e-9f;
 constexpr float kHighestLevel = 3.0f;
-constexpr float kLowestDrawn = 1e-6f;
+constexpr float kLowestDrawn = static_cast<float>(layout::kVuRestLevel);
 constexpr float kLampOn = 0.5f;
 constexpr float kLampOffState = 1e-7f;
 
@@ -128,15 +127,9 @@ COldVuMeter::LampFrame COldVuMeter::getLampFrame() const
     return kLampOff;
 }
 
-// 150 degrees at silence to 30 degrees at full scale, along (value / 1.44)^1.2.
 double COldVuMeter::needleAngle(float level)
 {
-    if (!(level >= kLowestDrawn))
-        level = kLowestDrawn;
-    if (level > kFullScale)
-        level = kFullScale;
-    const double travel = std::pow(static_cast<double>(level / kFullScale), 1.2);
-    return 5.0 * std::numbers::pi / 6.0 - travel * 2.0 * std::numbers::pi / 3.0;
+    return layout::vuNeedleAngle(level);
 }
 
 COldVuMeter::Line COldVuMeter::lineAt(double dx, double dy) const

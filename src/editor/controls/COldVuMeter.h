@@ -1,11 +1,13 @@
 // A needle meter drawn as lines over a face bitmap: the face at the control's top-left
 // corner, a soft shadow line and the anti-aliased needle from innerRadius to outerRadius
 // around the pivot, the bezel over them, and a three-state over lamp (lit, held, off).
-// The needle sweeps from 150 degrees at 0 to 30 degrees at 1.44 along (value/1.44)^1.2.
+// The needle sweeps from 150 degrees at 0 to 30 degrees at 1.44 along (value/1.44)^1.2, by
+// the law the artwork's scales are printed for (layout/NeedleLaws.h).
 #pragma once
 
 #include "gui/core/CColor.h"
 #include "gui/core/CControl.h"
+#include "layout/NeedleLaws.h"
 
 namespace jrq {
 
@@ -45,7 +47,7 @@ public:
     bool isTypeOf(const char* className) const override;
     CView* newCopy() const override { return new COldVuMeter(*this); }
 
-    static constexpr float kFullScale = 1.44f;
+    static constexpr float kFullScale = static_cast<float>(layout::kVuFullScale);
     static constexpr CColor kNeedleColor{100, 100, 105, 255};
     static constexpr CColor kShadowColor{120, 120, 125, 70};
 

@@ -8,7 +8,7 @@
 #include "../DispatchedEditor.h"
 #include "../EditorFixture.h"
 #include "../HeadlessWindow.h"
-#include "editor/orvalon/OrvalonLayouts.h"
+#include "layout/orvalon/OrvalonLayouts.h"
 
 #include <string>
 #include <vector>

@@ -5,7 +5,7 @@
 // program step from the preset bar. Screenshots of both pages of both versions are kept.
 #include "OrvalonEditorFixture.h"
 
-#include "editor/PresetBarLayout.h"
+#include "layout/PresetBarLayout.h"
 #include "editor/controls/CBackDisplay.h"
 #include "editor/controls/CCounter.h"
 #include "editor/controls/CMovieMeter.h"

@@ -1,12 +1,12 @@
 // The Orvalon page pictures of both versions, drawn from their layout tables: every knob has
 // its scale (ticks at both ends of its sweep) and, on the main page, its name above it; the
 // displays sit on grounds their text reads on; version 1 is plain where version 2 has FAT.
-#include "../../resources/PixelProbe.h"
+#include "../../artwork/PixelProbe.h"
 
-#include "editor/orvalon/OrvalonLayouts.h"
-#include "resources/KnobCap.h"
-#include "resources/orvalon/OrvalonMainFace.h"
-#include "resources/orvalon/OrvalonSettingsFace.h"
+#include "artwork/pages/orvalon/OrvalonMainFace.h"
+#include "artwork/pages/orvalon/OrvalonSettingsFace.h"
+#include "artwork/pieces/KnobCap.h"
+#include "layout/orvalon/OrvalonLayouts.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // in JRQ_ORVALON2_PLUGIN and JRQ_ORVALON_PLUGIN), with the tags and layout table of each.
 #pragma once
 
-#include "editor/orvalon/OrvalonLayouts.h"
+#include "layout/orvalon/OrvalonLayouts.h"
 
 namespace jrq::testing {
 

@@ -3,7 +3,7 @@
 // Drive dragged, a switch and the logo plate clicked through window messages. The engine
 // takes the values, the host sees the gestures, and both pages are photographed.
 #include "OrvalonModules.h"
-#include "editor/orvalon/OrvalonLayouts.h"
+#include "layout/orvalon/OrvalonLayouts.h"
 #include "host/PluginInstance.h"
 #include "host/PluginLibrary.h"
 

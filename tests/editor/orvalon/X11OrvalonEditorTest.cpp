@@ -9,7 +9,7 @@
 #include "../../support/PluginWindowTest.h"
 #include "../../support/SettingsSandbox.h"
 #include "OrvalonModules.h"
-#include "editor/orvalon/OrvalonLayouts.h"
+#include "layout/orvalon/OrvalonLayouts.h"
 #include "host/PluginInstance.h"
 #include "host/PluginLibrary.h"
 

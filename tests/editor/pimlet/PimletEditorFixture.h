@@ -7,7 +7,7 @@
 #include "../DispatchedEditor.h"
 #include "../EditorFixture.h"
 #include "../HeadlessWindow.h"
-#include "editor/pimlet/PimletLayout.h"
+#include "layout/pimlet/PimletLayout.h"
 #include "engines/pimlet/Pimlet.h"
 
 #include <string>

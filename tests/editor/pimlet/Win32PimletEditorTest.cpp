@@ -5,7 +5,7 @@
 // both pages are photographed.
 #include "../../support/PluginWindowTest.h"
 #include "Win32TestWindows.h"
-#include "editor/pimlet/PimletLayout.h"
+#include "layout/pimlet/PimletLayout.h"
 #include "host/PluginInstance.h"
 #include "host/PluginLibrary.h"
 

@@ -8,7 +8,7 @@
 
 #include "../../support/PluginWindowTest.h"
 #include "../../support/SettingsSandbox.h"
-#include "editor/pimlet/PimletLayout.h"
+#include "layout/pimlet/PimletLayout.h"
 #include "host/PluginInstance.h"
 #include "host/PluginLibrary.h"
 

@@ -1,0 +1,112 @@
+// Draws every bitmap of one deliverable's editor and writes each as a PNG named by its
+// resource id (or its resource name) into a folder. Run at build time, so every picture the
+// plug-ins carry can be made again from source.
+//
+//   editor_artwork_generator <orvalon2|orvalon|pimlet> <folder> [--expect <file>...]
+//                            [--contact-sheet <file.png>]
+//
+// --expect lists the files the build embeds; the generator fails when its own list differs,
+// so the build and the drawings cannot drift apart.
+#include "artwork/ArtworkCatalog.h"
+#include "artwork/ContactSheet.h"
+#include "artwork/draw/Typeface.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace jrq::artwork;
+
+struct Options {
+    Deliverable deliverable = Deliverable::Orvalon2;
+    std::string folder;
+    std::vector<std::string> expected;
+    bool checkExpected = false;
+    std::string contactSheet;
+};
+
+bool parse(int argc, char** argv, Options& options)
+{
+    if (argc < 3)
+        return false;
+    const auto deliverable = ArtworkCatalog::parse(argv[1]);
+    if (!deliverable)
+        return false;
+    options.deliverable = *deliverable;
+    options.folder = argv[2];
+    for (int i = 3; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--expect") {
+            options.checkExpected = true;
+        } else if (arg == "--contact-sheet" && i + 1 < argc) {
+            options.contactSheet = argv[++i];
+        } else if (options.checkExpected) {
+            options.expected.push_back(arg);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool matchesExpected(const std::vector<ArtworkPiece>& pieces, const Options& options)
+{
+    std::set<std::string> drawn;
+    for (const ArtworkPiece& piece : pieces)
+        drawn.insert(piece.fileName());
+    const std::set<std::string> expected(options.expected.begin(), options.expected.end());
+    if (drawn == expected)
+        return true;
+    for (const std::string& file : drawn)
+        if (!expected.count(file))
+            std::fprintf(stderr, "drawn but not embedded: %s\n", file.c_str());
+    for (const std::string& file : expected)
+        if (!drawn.count(file))
+            std::fprintf(stderr, "embedded but not drawn: %s\n", file.c_str());
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!parse(argc, argv, options)) {
+        std::fprintf(stderr,
+                     "usage: %s <orvalon2|orvalon|pimlet> <folder> [--expect <file>...] "
+                     "[--contact-sheet <file.png>]\n",
+                     argv[0]);
+        return 2;
+    }
+    if (Typeface::loadedFamily(Weight::Regular).empty() ||
+        Typeface::loadedFamily(Weight::Bold).empty()) {
+        std::fprintf(stderr, "the type face Liberation Sans is missing (fonts-liberation2)\n");
+        return 1;
+    }
+    const std::vector<ArtworkPiece> pieces = ArtworkCatalog::pieces(options.deliverable);
+    if (options.checkExpected && !matchesExpected(pieces, options))
+        return 1;
+    for (const ArtworkPiece& piece : pieces) {
+        const std::string path = options.folder + "/" + piece.fileName();
+        if (!ArtworkCatalog::render(piece).writePng(path)) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            return 1;
+        }
+    }
+    if (!options.contactSheet.empty()) {
+        // The sheet at 100 % and, beside it, at 200 % (pixels doubled, not smoothed).
+        const Canvas sheet = ContactSheet::render(options.deliverable);
+        const std::string& path = options.contactSheet;
+        const size_t dot = path.rfind(".png");
+        const std::string doubled = (dot == std::string::npos ? path : path.substr(0, dot)) + "-200.png";
+        if (!sheet.writePng(path) || !ContactSheet::enlarged(sheet, 2).writePng(doubled)) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
