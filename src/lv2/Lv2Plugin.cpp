@@ -161,7 +161,20 @@ LV2_State_Status Lv2Plugin::restore(LV2_State_Retrieve_Function retrieve, LV2_St
     std::vector<unsigned char> chunk(static_cast<const unsigned char*>(data),
                                      static_cast<const unsigned char*>(data) + size);
     const intptr_t taken = dispatch(vst2::effSetChunk, 0, static_cast<intptr_t>(size), chunk.data());
-    return taken < 0 ? LV2_STATE_ERR_UNKNOWN : LV2_STATE_SUCCESS;
+    if (taken < 0)
+        return LV2_STATE_ERR_UNKNOWN;
+    takePortsAsSeen();
+    return LV2_STATE_SUCCESS;
+}
+
+// The restored chunk holds the parameters now; ports the host leaves as they are must not
+// overwrite them at the next run. A host that sets the ports to the state's values (before
+// or after the restore) changes nothing, since those are the chunk's own.
+void Lv2Plugin::takePortsAsSeen()
+{
+    for (std::size_t n = 0; n < controls.size(); ++n)
+        if (controls[n])
+            seen[n] = *controls[n];
 }
 
 } // namespace jrq::lv2

@@ -45,6 +45,7 @@ private:
     intptr_t dispatch(int32_t opcode, int32_t index = 0, intptr_t value = 0, void* ptr = nullptr,
                       float opt = 0.0f);
     void applyChangedControls();
+    void takePortsAsSeen();
 
     const Lv2Description& description;
     vst2::AEffect* effect;
