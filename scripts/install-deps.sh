@@ -16,6 +16,7 @@ packages=(
   g++-mingw-w64-i686 mingw-w64-i686-dev
   wine wine32:i386
   lsp-plugins-vst
+  lv2-dev lilv-utils sordi liblilv-dev jalv
   sox
   ardour
 )
