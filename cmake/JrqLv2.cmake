@@ -26,13 +26,5 @@ function(jrq_add_lv2_plugin target)
     PREFIX ""
     OUTPUT_NAME ${ARG_BUNDLE}
     LIBRARY_OUTPUT_DIRECTORY ${bundle})
-  target_link_options(${target} PRIVATE -Wl,--no-undefined)
-  # As for the VST 2.4 modules: the sanitizers need the symbols the version script hides.
-  if(NOT JRQ_SANITIZE)
-    target_link_options(${target} PRIVATE
-      -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/lv2-exports.map)
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-      ${PROJECT_SOURCE_DIR}/cmake/lv2-exports.map)
-  endif()
-  set_property(GLOBAL APPEND PROPERTY JRQ_LV2_BUNDLES ${ARG_BUNDLE})
+  jrq_limit_exports(${target} ${PROJECT_SOURCE_DIR}/cmake/lv2-exports.map)
 endfunction()
