@@ -42,7 +42,7 @@ const void* offer(LV2_State_Handle handle, uint32_t, size_t* size, uint32_t* typ
 } // namespace
 
 Lv2Instance::Lv2Instance(Lv2World& world, const LilvPlugin* plugin, double sampleRate)
-    : world_(world), plugin_(plugin), audio_(kAudioPorts)
+    : world_(world), plugin_(plugin), audio_(kAudioPorts, std::vector<float>(kMaxBlock))
 {
     if (!plugin)
         return;
@@ -53,6 +53,8 @@ Lv2Instance::Lv2Instance(Lv2World& world, const LilvPlugin* plugin, double sampl
     instance_ = lilv_plugin_instantiate(plugin, sampleRate, world.features());
     if (!instance_)
         return;
+    for (uint32_t p = 0; p < kAudioPorts; ++p)
+        lilv_instance_connect_port(instance_, p, audio_[p].data());
     for (uint32_t p = kAudioPorts; p < ports; ++p) {
         controls_[p] = std::isnan(defaults[p]) ? 0.0f : defaults[p];
         lilv_instance_connect_port(instance_, p, &controls_[p]);
@@ -87,6 +89,12 @@ void Lv2Instance::set(const std::string& symbol, float value)
         controls_[index] = value;
 }
 
+float* Lv2Instance::control(const std::string& symbol)
+{
+    const uint32_t index = portIndex(symbol);
+    return index >= kAudioPorts ? &controls_[index] : nullptr;
+}
+
 float Lv2Instance::get(const std::string& symbol) const
 {
     const uint32_t index = portIndex(symbol);
@@ -96,25 +104,27 @@ float Lv2Instance::get(const std::string& symbol) const
 Stereo Lv2Instance::render(const Stereo& in, uint32_t block)
 {
     Stereo out{std::vector<float>(in.left.size()), std::vector<float>(in.left.size())};
-    if (!instance_)
-        return out;
-    if (!active_) {
-        lilv_instance_activate(instance_);
-        active_ = true;
-    }
-    for (auto& buffer : audio_)
-        buffer.assign(block, 0.0f);
-    for (uint32_t p = 0; p < kAudioPorts; ++p)
-        lilv_instance_connect_port(instance_, p, audio_[p].data());
+    block = std::min(block, kMaxBlock);
     for (std::size_t start = 0; start < in.left.size(); start += block) {
         const auto n = static_cast<uint32_t>(std::min<std::size_t>(block, in.left.size() - start));
         std::copy_n(in.left.begin() + long(start), n, audio_[0].begin());
         std::copy_n(in.right.begin() + long(start), n, audio_[1].begin());
-        lilv_instance_run(instance_, n);
+        run(n);
         std::copy_n(audio_[2].begin(), n, out.left.begin() + long(start));
         std::copy_n(audio_[3].begin(), n, out.right.begin() + long(start));
     }
     return out;
+}
+
+void Lv2Instance::run(uint32_t frames)
+{
+    if (!instance_)
+        return;
+    if (!active_) {
+        lilv_instance_activate(instance_);
+        active_ = true;
+    }
+    lilv_instance_run(instance_, std::min(frames, kMaxBlock));
 }
 
 void Lv2Instance::restart()

@@ -34,9 +34,17 @@ public:
     void set(const std::string& symbol, float value);
     float get(const std::string& symbol) const;
     float latency() const { return get("latency"); }
+    // The host's buffer of a control port, to write without looking the symbol up.
+    float* control(const std::string& symbol);
 
-    // Activates the plug-in (first use) and runs the signal through in blocks.
+    // Activates the plug-in (first use) and runs the signal through in blocks of at most
+    // kMaxBlock frames.
     Stereo render(const Stereo& in, uint32_t block = 512);
+    // One run of frames (at most kMaxBlock) on whatever the host's buffers hold, with no work
+    // of the host around it: what a test watches the plug-in's own run in.
+    void run(uint32_t frames);
+
+    static constexpr uint32_t kMaxBlock = 4096;
     // Deactivates and activates: the effect starts afresh with its settings.
     void restart();
 
@@ -61,7 +69,7 @@ private:
     const LilvPlugin* plugin_;
     LilvInstance* instance_ = nullptr;
     std::vector<float> controls_; // one slot per port; audio ports' slots unused
-    std::vector<std::vector<float>> audio_; // in L, in R, out L, out R
+    std::vector<std::vector<float>> audio_; // in L, in R, out L, out R; kMaxBlock each
     bool active_ = false;
 };
 
