@@ -40,11 +40,20 @@ const LV2_URID_Map* uridMapOf(const LV2_Feature* const* features)
 std::unique_ptr<Lv2Plugin> Lv2Plugin::create(const Lv2Description& description, double sampleRate,
                                              const LV2_Feature* const* features) noexcept
 {
+    AudioEffect* made = createEffectInstance(&adapterHost);
+    if (!made)
+        return nullptr;
+    vst2::AEffect* effect = made->getAeffect();
+    std::unique_ptr<Lv2Plugin> plugin;
     try {
-        AudioEffect* made = createEffectInstance(&adapterHost);
-        if (!made)
-            return nullptr;
-        std::unique_ptr<Lv2Plugin> plugin(new Lv2Plugin(description, made->getAeffect()));
+        plugin.reset(new Lv2Plugin(description, effect));
+    } catch (...) {
+        // The effect deletes itself on effClose.
+        effect->dispatcher(effect, vst2::effClose, 0, 0, nullptr, 0.0f);
+        return nullptr;
+    }
+    // From here the instance owns the effect and closes it when it goes.
+    try {
         if (std::size_t(plugin->effect->numParams) != description.rules.size() ||
             plugin->effect->numInputs != 2 || plugin->effect->numOutputs != 2)
             return nullptr;
