@@ -251,6 +251,60 @@ TEST_F(Lv2PluginTest, PortValuesShowWhatThePluginDisplaysInEveryProgram)
     }
 }
 
+// Whatever the switches and selectors say (FineTune narrows the gains, for one), a port with
+// a unit holds the number the plug-in displays for the normalised value the port gives it.
+TEST_F(Lv2PluginTest, UnitPortsShowWhatThePluginDisplaysInEveryPositionOfEverySwitch)
+{
+    for (const Bundle* bundle : kBundles) {
+        SCOPED_TRACE(bundle->uri);
+        const LilvPlugin* p = plugin(*bundle);
+        std::vector<int32_t> unitPorts;
+        std::vector<std::pair<int32_t, float>> positions;
+        for (int32_t i = 0; i < bundle->numParams; ++i) {
+            if (portHasUnit(*bundle, i))
+                unitPorts.push_back(i);
+            const LilvPort* port = lilv_plugin_get_port_by_index(p, kFirstControl + uint32_t(i));
+            LilvScalePoints* points = lilv_port_get_scale_points(p, port);
+            LILV_FOREACH (scale_points, it, points)
+                positions.emplace_back(
+                    i, lilv_node_as_float(lilv_scale_point_get_value(lilv_scale_points_get(points, it))));
+            lilv_scale_points_free(points);
+        }
+        ASSERT_FALSE(unitPorts.empty());
+        ASSERT_FALSE(positions.empty());
+        std::vector<float> minimum(lilv_plugin_get_num_ports(p)), maximum(minimum.size());
+        lilv_plugin_get_port_ranges_float(p, minimum.data(), maximum.data(), nullptr);
+
+        Vst vst = loadVst(*bundle);
+        ASSERT_NE(vst.instance, nullptr);
+        auto lv2 = instance(*bundle);
+        const BankLayout layout{bundle->uniqueId, bundle->numParams, bundle->numPrograms};
+        for (const auto& [switchIndex, position] : positions) {
+            for (int32_t u : unitPorts) {
+                const size_t port = kFirstControl + size_t(u);
+                for (float fraction : {0.1f, 0.63f}) {
+                    const float x = minimum[port] + fraction * (maximum[port] - minimum[port]);
+                    lv2->set(symbolOf(*bundle, switchIndex), position);
+                    lv2->set(symbolOf(*bundle, u), x);
+                    lv2->run(16);
+                    std::vector<std::byte> chunk = bytesOf(lv2->chunk());
+                    ProgramBank applied(layout.numPrograms, layout.numParams);
+                    const StateChunk::ReadResult read = StateChunk(layout).read(chunk, applied, nullptr);
+                    ASSERT_EQ(read.outcome, StateChunk::Outcome::taken);
+                    const int32_t current = read.currentProgram.value_or(0);
+                    vst.instance->setParameter(switchIndex, applied.value(current, switchIndex));
+                    vst.instance->setParameter(u, applied.value(current, u));
+                    const std::string shown = trimmed(vst.instance->paramDisplay(u));
+                    const auto point = shown.find('.');
+                    const int decimals = point == std::string::npos ? 0 : int(shown.size() - point - 1);
+                    EXPECT_NEAR(x, std::stod(shown), 1.01 * std::pow(10.0, -decimals) + 1e-5 * std::fabs(x))
+                        << "parameter " << u << " with parameter " << switchIndex << " at " << position;
+                }
+            }
+        }
+    }
+}
+
 // Loading a preset gives the parameters and the sound of selecting that program.
 TEST_F(Lv2PluginTest, PresetsGiveTheParametersAndTheSoundOfTheirPrograms)
 {
