@@ -32,7 +32,7 @@ public:
     void connect(uint32_t port, void* data);
     void activate();
     void deactivate();
-    // The audio thread's part: no allocation, no lock, no wait.
+    // Called on the audio thread: no allocation, no lock, no wait.
     void run(uint32_t frames);
 
     LV2_State_Status save(LV2_State_Store_Function store, LV2_State_Handle handle);
