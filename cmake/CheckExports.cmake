@@ -1,5 +1,10 @@
-# cmake -DTOOL=<nm or objdump> -DMODULE=<plug-in file> -DKIND=<elf|pe> -P CheckExports.cmake
-# Fails unless the module exports exactly the two entry names VSTPluginMain and main.
+# cmake -DTOOL=<nm or objdump> -DMODULE=<plug-in file> -DKIND=<elf|pe> [-DEXPECTED=<names>]
+#       -P CheckExports.cmake
+# Fails unless the module exports exactly the entry names EXPECTED (a sorted list), by
+# default the two of a VST 2.4 module, VSTPluginMain and main.
+if(NOT DEFINED EXPECTED)
+  set(EXPECTED "VSTPluginMain;main")
+endif()
 execute_process(COMMAND ${TOOL} ${ARGS} ${MODULE} OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "${TOOL} could not read ${MODULE}")
@@ -31,7 +36,7 @@ else()
   endforeach()
 endif()
 list(SORT names)
-if(NOT names STREQUAL "VSTPluginMain;main")
-  message(FATAL_ERROR "${MODULE} exports '${names}', expected exactly 'VSTPluginMain;main'")
+if(NOT names STREQUAL EXPECTED)
+  message(FATAL_ERROR "${MODULE} exports '${names}', expected exactly '${EXPECTED}'")
 endif()
 message(STATUS "${MODULE} exports ${names}")

@@ -19,15 +19,21 @@ function(jrq_add_plugin target)
   if(WIN32)
     target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src/shell/exports.def)
   else()
-    target_link_options(${target} PRIVATE -Wl,--no-undefined)
-    # The sanitizers' module constructors and destructors find each other through symbols
-    # the version script would hide (a sanitizer build then reports its own bookkeeping as
-    # leaked when a host unloads the module), so only the shipped builds use it.
-    if(NOT JRQ_SANITIZE)
-      target_link_options(${target} PRIVATE
-        -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/plugin-exports.map)
-      set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-        ${PROJECT_SOURCE_DIR}/cmake/plugin-exports.map)
-    endif()
+    jrq_limit_exports(${target} ${PROJECT_SOURCE_DIR}/cmake/plugin-exports.map)
+  endif()
+endfunction()
+
+# jrq_limit_exports(<module target> <version script>)
+#
+# Links a Linux module with every symbol resolved and, in the shipped builds, shows the host
+# only the names the version script lists. The sanitizers' module constructors and
+# destructors find each other through symbols the version script would hide (a sanitizer
+# build then reports its own bookkeeping as leaked when a host unloads the module), so only
+# the shipped builds use it.
+function(jrq_limit_exports target version_script)
+  target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  if(NOT JRQ_SANITIZE)
+    target_link_options(${target} PRIVATE -Wl,--version-script=${version_script})
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${version_script})
   endif()
 endfunction()

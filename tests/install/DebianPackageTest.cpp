@@ -138,7 +138,7 @@ TEST(DebianPackage, DependsOnThePackageOfEveryLibraryItsFilesLink)
         EXPECT_TRUE(depends.count(needed)) << needed;
 
     const auto files = elfFiles();
-    EXPECT_EQ(files.size(), 4u);                 // jrq-render and the three plug-ins
+    EXPECT_EQ(files.size(), 7u);                 // jrq-render, the three plug-ins, three LV2 modules
     std::map<std::string, std::string> linkedBy; // library name -> a file that links it
     const std::regex neededEntry(R"(NEEDED +(\S+))");
     for (const fs::path& file : files) {
@@ -162,9 +162,24 @@ TEST(DebianPackage, DependsOnThePackageOfEveryLibraryItsFilesLink)
     }
 }
 
+// Each package is named once in Depends, whether the build names it or dpkg-shlibdeps finds
+// it; a file-dialog program is recommended, without which the preset bar cannot load or save
+// files.
+TEST(DebianPackage, NamesEachDependencyOnceAndRecommendsAFileDialog)
+{
+    const auto fields = controlFields();
+    const std::string depends = fields.at("Depends");
+    std::vector<std::string> names;
+    const std::regex name(R"((^|[,|]) *([a-z0-9][a-z0-9+.-]+))");
+    for (std::sregex_iterator it(depends.begin(), depends.end(), name), end; it != end; ++it)
+        names.push_back((*it)[2]);
+    EXPECT_EQ(names.size(), packageNames(depends).size()) << depends;
+    EXPECT_EQ(fields.count("Recommends") ? fields.at("Recommends") : "", "zenity | kdialog");
+}
+
 // Plug-ins where Linux hosts look under /usr, the program on the PATH, everything owned by
 // root.
-TEST(DebianPackage, PutsPluginsUnderUsrLibVstAndTheProgramUnderUsrBin)
+TEST(DebianPackage, PutsPluginsUnderUsrLibVstAndLv2AndTheProgramUnderUsrBin)
 {
     const std::string listing = output("dpkg-deb -c " + quoted(package()));
     std::set<std::string> files;
@@ -186,6 +201,18 @@ TEST(DebianPackage, PutsPluginsUnderUsrLibVstAndTheProgramUnderUsrBin)
         "./usr/lib/vst/JRQ_Orvalon.so",
         "./usr/lib/vst/JRQ_Orvalon2.so",
         "./usr/lib/vst/JRQ_Pimlet.so",
+        "./usr/lib/lv2/JRQ_Orvalon.lv2/JRQ_Orvalon.so",
+        "./usr/lib/lv2/JRQ_Orvalon.lv2/JRQ_Orvalon.ttl",
+        "./usr/lib/lv2/JRQ_Orvalon.lv2/manifest.ttl",
+        "./usr/lib/lv2/JRQ_Orvalon.lv2/presets.ttl",
+        "./usr/lib/lv2/JRQ_Orvalon2.lv2/JRQ_Orvalon2.so",
+        "./usr/lib/lv2/JRQ_Orvalon2.lv2/JRQ_Orvalon2.ttl",
+        "./usr/lib/lv2/JRQ_Orvalon2.lv2/manifest.ttl",
+        "./usr/lib/lv2/JRQ_Orvalon2.lv2/presets.ttl",
+        "./usr/lib/lv2/JRQ_Pimlet.lv2/JRQ_Pimlet.so",
+        "./usr/lib/lv2/JRQ_Pimlet.lv2/JRQ_Pimlet.ttl",
+        "./usr/lib/lv2/JRQ_Pimlet.lv2/manifest.ttl",
+        "./usr/lib/lv2/JRQ_Pimlet.lv2/presets.ttl",
         "./usr/share/doc/jrq-plugins/README.md",
         "./usr/share/man/man1/jrq-render.1",
     };

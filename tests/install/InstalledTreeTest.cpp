@@ -59,12 +59,15 @@ struct Shipped {
     const char* file;
     const char* effectName;
     int32_t passIndex; // the parameter that, at 0, passes audio unchanged: Mix or Process
+    const char* lv2Uri;
+    int32_t numParams;
+    int32_t numPrograms;
 };
 
 const Shipped kPlugins[] = {
-    {"JRQ_Orvalon2", "JRQ Orvalon2", 12},
-    {"JRQ_Orvalon", "JRQ Orvalon", 12},
-    {"JRQ_Pimlet", "JRQ Pimlet", 0},
+    {"JRQ_Orvalon2", "JRQ Orvalon2", 12, "https://www.quvox-audio.com/plugins/jrq/orvalon2", 42, 30},
+    {"JRQ_Orvalon", "JRQ Orvalon", 12, "https://www.quvox-audio.com/plugins/jrq/orvalon", 48, 30},
+    {"JRQ_Pimlet", "JRQ Pimlet", 0, "https://www.quvox-audio.com/plugins/jrq/pimlet", 22, 13},
 };
 
 std::set<std::string> regularFilesUnder(const fs::path& root)
@@ -96,6 +99,13 @@ TEST_P(InstalledTree, HoldsExactlyTheShippedFiles)
     expected.insert("INSTALL-Windows.txt");
 #else
     expected.insert("share/man/man1/jrq-render.1");
+    for (const Shipped& shipped : kPlugins) {
+        const std::string bundle = "lib/lv2/" + std::string(shipped.file) + ".lv2/";
+        for (const std::string& file : {std::string(shipped.file) + ".so",
+                                        std::string(shipped.file) + ".ttl", std::string("manifest.ttl"),
+                                        std::string("presets.ttl")})
+            expected.insert(bundle + file);
+    }
 #endif
     EXPECT_EQ(regularFilesUnder(root()), expected);
 }
@@ -199,6 +209,42 @@ TEST_P(InstalledTree, ManPageDescribesEveryOptionOfTheHelp)
         }
     }
     EXPECT_GE(options, 18);
+}
+
+// lv2info, run as a user runs it with LV2_PATH on the installed lib/lv2, finds each
+// plug-in by its URI in its bundle, with every port, the latency port and every preset.
+TEST_P(InstalledTree, Lv2InfoFindsEachBundleWithItsPortsLatencyAndPresets)
+{
+    const fs::path lv2 = root() / "lib" / "lv2";
+    for (const Shipped& shipped : kPlugins) {
+        SCOPED_TRACE(shipped.file);
+        const CommandRun info =
+            run("LV2_PATH=" + quoted(lv2) + " lv2info '" + std::string(shipped.lv2Uri) + "'");
+        ASSERT_EQ(info.status, 0) << info.out;
+        const fs::path binary =
+            lv2 / (std::string(shipped.file) + ".lv2") / (std::string(shipped.file) + ".so");
+        EXPECT_NE(info.out.find("Binary:            file://" + binary.string() + "\n"),
+                  std::string::npos)
+            << info.out;
+        EXPECT_NE(info.out.find("Has latency:       yes, reported by port 4\n"), std::string::npos);
+        EXPECT_NE(info.out.find("Name:        Latency\n"), std::string::npos);
+
+        const std::regex port(R"(\n\tPort [0-9]+:)");
+        const auto ports = std::distance(
+            std::sregex_iterator(info.out.begin(), info.out.end(), port), std::sregex_iterator());
+        EXPECT_EQ(ports, 5 + shipped.numParams);
+
+        // The presets are listed one a line under "Presets:", up to an empty line.
+        const auto listStart = info.out.find("Presets: \n");
+        ASSERT_NE(listStart, std::string::npos) << info.out;
+        std::istringstream lines(info.out.substr(listStart));
+        std::string line;
+        std::getline(lines, line);
+        int presets = 0;
+        while (std::getline(lines, line) && !line.empty())
+            ++presets;
+        EXPECT_EQ(presets, shipped.numPrograms);
+    }
 }
 
 #endif
