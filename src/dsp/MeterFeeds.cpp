@@ -21,6 +21,13 @@ MeterFeeds::MeterFeeds(const Policy& policy)
     reserveWriting();
 }
 
+void MeterFeeds::prepareChunk(const MeterSettings& settings, double rate)
+{
+    recording = meteringActive.load(std::memory_order_relaxed) != 0;
+    if (recording)
+        prepare(settings, rate);
+}
+
 void MeterFeeds::prepare(const MeterSettings& s, double rate)
 {
     mode = s.mode;
@@ -187,11 +194,6 @@ void MeterFeeds::reserveWriting()
         slot = queue.reserve();
     }
     writing = slot ? slot : spare.get();
-}
-
-void MeterFeeds::update()
-{
-    runQueued(std::numeric_limits<int>::max());
 }
 
 void MeterFeeds::runQueued(int mostChunks)

@@ -41,10 +41,7 @@ public:
     // Reads an over flag and clears it in one step, so no over is lost.
     bool takeOverLeft() { return processor->meterFeeds().takeOver(0); }
     bool takeOverRight() { return processor->meterFeeds().takeOver(1); }
-    void setMeteringActive(bool active)
-    {
-        processor->meterFeeds().meteringActive.store(active ? 1 : 0, std::memory_order_relaxed);
-    }
+    void setMeteringActive(bool active) { processor->meterFeeds().setActive(active); }
 
 protected:
     // Whether a second pin that is present and connected may carry a channel of its own.

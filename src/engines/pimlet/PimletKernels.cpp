@@ -86,7 +86,7 @@ void PimletProcessor::passThrough(int n)
 {
     jrq::passThrough(
         {inputs[0].data(), inputs[1].data(), outputs[0].data(), outputs[1].data(), n}, antiDenormal,
-        writePos, readPos, ringMask, meters, metering,
+        writePos, readPos, ringMask, meters,
         [this](unsigned pos, StereoLanes x) { bypassDelay[pos] = x; },
         [this](unsigned pos) { return bypassDelay[pos]; });
 }
@@ -170,10 +170,7 @@ template <PimletProcessor::Layout layout> void PimletProcessor::runKernel(int n,
     unsigned rp = readPos;
     const unsigned mask = ringMask;
     // One loop for each kind of meter ballistics, so that it carries no branch on the mode.
-    meters.withBallistics(metering, [&](auto ballistics) {
-        constexpr MeterFeeds::Ballistics kind = decltype(ballistics)::value;
-        constexpr bool meterOn = kind != MeterFeeds::Ballistics::none;
-        StereoLanes loudest{};
+    meters.recordChunk(n, [&]<typename Recorder>(Recorder& recorder) {
         for (int i = 0; i < n; ++i) {
             const V gain = levels[static_cast<std::size_t>(i)];
             // In the mono kernel the rings' second lane mirrors the first.
@@ -189,16 +186,16 @@ template <PimletProcessor::Layout layout> void PimletProcessor::runKernel(int n,
             constexpr int rightLane = oneChannel ? 0 : 1;
             outputs[0][i] = out[0];
             outputs[1][i] = out[rightLane];
-            if constexpr (meterOn) {
+            if constexpr (Recorder::kRecording) {
                 const double d = offsets[static_cast<std::size_t>(i)];
                 const V x = kernelInput(i, d);
-                meters.record<kind>(loudest, i, StereoLanes{x[0], x[rightLane]},
-                                    StereoLanes{out[0], out[rightLane]},
-                                    StereoLanes{gain[0], gain[rightLane]});
+                recorder.record(i, StereoLanes{x[0], x[rightLane]},
+                                StereoLanes{out[0], out[rightLane]},
+                                StereoLanes{gain[0], gain[rightLane]});
             }
         }
         const double lastOffset = n > 0 ? offsets[static_cast<std::size_t>(n - 1)] : 0.0;
-        meters.handOver<kind>(loudest, n, {outputs[0].data(), outputs[1].data(), lastOffset});
+        return MeterFeeds::Written{outputs[0].data(), outputs[1].data(), lastOffset};
     });
     writePos = wp;
     readPos = rp;

@@ -82,7 +82,6 @@ private:
     int attack = 1; // attackSamples: the look-ahead window is attack + 2 detector values
     double attackCoef = 1.0;
     double releaseCoef = 1.0;
-    bool metering = false; // meters are computed only while an editor shows them
 
     AntiDenormal antiDenormal;
     DirectFormICoefficients dcBlocker;
