@@ -1,6 +1,7 @@
 // What the Orvalon and Pimlet effects share around their signal paths: the host's blocks
 // taken through the processor in chunks, the over flags latched at the end of each block,
-// and the meter feeds and over flags handed to the editor.
+// the meter feeds and over flags handed to the editor, and the teardown that closes the
+// editor and keeps the meter preferences.
 //
 // Processor is the engine's host-free signal path: chunk buffers (input, output,
 // kMaxChunk), latchOvers() and meterFeeds().
@@ -9,7 +10,11 @@
 #include "dsp/ChunkedBlock.h"
 #include "dsp/MeterFeeds.h"
 #include "presets/CPresetSystemEffect.h"
+#include "presets/MeterPreferences.h"
+#include "shell/AEffEditor.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <utility>
 
@@ -44,6 +49,22 @@ public:
     void setMeteringActive(bool active) { processor->meterFeeds().setActive(active); }
 
 protected:
+    // Where an engine's destructor starts, while the engine's parts still exist: the editor
+    // reads them while its window is open (it is deleted later, by the effect's base), and
+    // the meter preferences, the six parameters numbered past the engine's own, are written
+    // back. An engine that offers no knob-mode setting of its own leaves the stored choice
+    // alone.
+    void closeEditorAndStorePreferences(bool writesKnobMode)
+    {
+        if (editor)
+            editor->close();
+        std::array<float, MeterPreferences::kCount> preferences{};
+        for (int slot = 0; slot < MeterPreferences::kCount; ++slot)
+            preferences[static_cast<std::size_t>(slot)] =
+                getParameter(MeterPreferences::parameterIndex(slot, numParams));
+        storeMeterPreferences(preferences, writesKnobMode);
+    }
+
     // Whether a second pin that is present and connected may carry a channel of its own.
     virtual bool secondInputAllowed() const { return true; }
     virtual bool secondOutputAllowed() const { return true; }

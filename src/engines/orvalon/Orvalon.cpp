@@ -2,7 +2,6 @@
 
 #include "dsp/SampleRates.h"
 #include "engines/orvalon/OrvalonMapping.h"
-#include "presets/MeterPreferences.h"
 #include "presets/NormalisedValue.h"
 #include "shell/AEffEditor.h"
 
@@ -45,14 +44,7 @@ Orvalon::Orvalon(vst2::HostCallback host, const OrvalonVersion& description,
 
 Orvalon::~Orvalon()
 {
-    // The editor reads this level's parts while its window is open; it is deleted later,
-    // by the effect's base.
-    if (editor)
-        editor->close();
-    const float preferences[MeterPreferences::kCount] = {
-        values.get(P::VuIntegration), values.get(P::VuReference),   values.get(P::PpmIntegration),
-        values.get(P::PpmReturn),     values.get(P::OverIndicator), values.get(P::KnobMode)};
-    storeMeterPreferences(preferences, true);
+    closeEditorAndStorePreferences(true);
 }
 
 void Orvalon::setParameter(int32_t index, float hostValue)

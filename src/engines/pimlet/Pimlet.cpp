@@ -4,7 +4,6 @@
 #include "engines/pimlet/PimletFactoryPrograms.h"
 #include "engines/pimlet/PimletMapping.h"
 #include "engines/pimlet/PimletParameterTable.h"
-#include "presets/MeterPreferences.h"
 #include "presets/NormalisedValue.h"
 #include "shell/AEffEditor.h"
 
@@ -43,15 +42,8 @@ Pimlet::Pimlet(vst2::HostCallback host, EditorFactory editorFactory)
 
 Pimlet::~Pimlet()
 {
-    // The editor reads this level's parts while its window is open; it is deleted later,
-    // by the effect's base.
-    if (editor)
-        editor->close();
-    // Pimlet offers no knob-mode setting of its own, so the stored choice is left alone.
-    const float preferences[MeterPreferences::kCount] = {
-        values.get(VuIntegration), values.get(VuReference),   values.get(PpmIntegration),
-        values.get(PpmReturn),     values.get(OverIndicator), values.get(KnobMode)};
-    storeMeterPreferences(preferences, false);
+    // Pimlet offers no knob-mode setting of its own.
+    closeEditorAndStorePreferences(false);
 }
 
 void Pimlet::setParameter(int32_t index, float hostValue)
