@@ -60,8 +60,10 @@ public:
     int readIndex() const { return static_cast<int>(readPos); }
     int writeIndex() const { return static_cast<int>(writePos); }
 
-private:
     enum class Layout { mono, linked, unlinked };
+
+private:
+    template <Layout layout> friend class PimletKernel;
 
     void perform(uint32_t actions);
     void updateFilters();
