@@ -11,11 +11,13 @@
 #include "dsp/MeterFeeds.h"
 #include "presets/CPresetSystemEffect.h"
 #include "presets/MeterPreferences.h"
+#include "presets/NormalisedValue.h"
 #include "shell/AEffEditor.h"
 
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace jrq {
@@ -26,6 +28,26 @@ public:
                  std::unique_ptr<Processor> signalPath)
         : CPresetSystemEffect(host, description), processor(std::move(signalPath))
     {
+    }
+
+    // A host's value is admitted (a value that is not finite changes nothing, the rest is
+    // held within 0..1), applied by the engine, then followed by the bank and the editor.
+    void setParameter(int32_t index, float hostValue) override
+    {
+        const std::optional<float> admitted = admittedValue(hostValue);
+        if (!admitted)
+            return;
+        applyParameter(index, *admitted);
+        parameterApplied(index, *admitted);
+    }
+    // Slots the engine keeps no value of keep whatever the current program holds for them.
+    float getParameter(int32_t index) override
+    {
+        if (const std::optional<float> value = engineValue(index))
+            return *value;
+        if (index >= 0 && index < numParams)
+            return programBank().value(getCurrentProgramIndex(), index);
+        return 0.0f;
     }
 
     void processReplacing(float** inputs, float** outputs, int32_t frames) override
@@ -64,6 +86,11 @@ protected:
                 getParameter(MeterPreferences::parameterIndex(slot, numParams));
         storeMeterPreferences(preferences, writesKnobMode);
     }
+
+    // An admitted value, applied to the engine's own state.
+    virtual void applyParameter(int32_t index, float value) = 0;
+    // The engine's own value of a slot; nothing for a slot it keeps no value of.
+    virtual std::optional<float> engineValue(int32_t index) const = 0;
 
     // Whether a second pin that is present and connected may carry a channel of its own.
     virtual bool secondInputAllowed() const { return true; }
