@@ -1,7 +1,8 @@
 // What the Orvalon and Pimlet effects share around their signal paths: the host's blocks
 // taken through the processor in chunks, the over flags latched at the end of each block,
-// the meter feeds and over flags handed to the editor, and the teardown that closes the
-// editor and keeps the meter preferences.
+// the meter feeds and over flags handed to the editor, the way into and out of the
+// engine's parameter values, and the teardown that closes the editor and keeps the meter
+// preferences.
 //
 // Processor is the engine's host-free signal path: chunk buffers (input, output,
 // kMaxChunk), latchOvers() and meterFeeds().
