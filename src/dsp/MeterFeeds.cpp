@@ -21,13 +21,6 @@ MeterFeeds::MeterFeeds(const Policy& policy)
     reserveWriting();
 }
 
-void MeterFeeds::prepareChunk(const MeterSettings& settings, double rate)
-{
-    recording = meteringActive.load(std::memory_order_relaxed) != 0;
-    if (recording)
-        prepare(settings, rate);
-}
-
 void MeterFeeds::prepare(const MeterSettings& s, double rate)
 {
     mode = s.mode;

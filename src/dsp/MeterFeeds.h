@@ -93,8 +93,15 @@ public:
     // ---- Processing thread ----
 
     // Before each chunk: whether an editor shows the meters (nothing is recorded while none
-    // does), and the ballistics for the rate the kernel runs at and the current settings.
-    void prepareChunk(const MeterSettings& settings, double rate);
+    // does) and, when one does, the ballistics for the rate the kernel runs at and the
+    // settings settingsOf() gives. Inline, and the settings made only when they are used:
+    // the lightest kernels feel every step a chunk takes.
+    template <typename SettingsOf> void prepareChunk(SettingsOf&& settingsOf, double rate)
+    {
+        recording = meteringActive.load(std::memory_order_relaxed) != 0;
+        if (recording)
+            prepare(settingsOf(), rate);
+    }
 
     // What the kernel wrote besides the recorded samples: its output samples, which the
     // over counters read again in a chunk that reaches full scale, and the anti-denormal

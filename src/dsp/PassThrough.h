@@ -24,10 +24,12 @@ template <typename Write, typename Read>
 void passThrough(const PassThroughChunk& chunk, AntiDenormal& antiDenormal, unsigned& writePos,
                  unsigned& readPos, unsigned mask, MeterFeeds& meters, Write write, Read read)
 {
-    AntiDenormal ad = antiDenormal;
-    unsigned wp = writePos;
-    unsigned rp = readPos;
+    // The state is copied into the loop's own locals and back, so that it stays in
+    // registers.
     meters.recordChunk<false>(chunk.n, [&](auto& recorder) {
+        AntiDenormal ad = antiDenormal;
+        unsigned wp = writePos;
+        unsigned rp = readPos;
         for (int i = 0; i < chunk.n; ++i) {
             const double d = ad.next();
             const StereoLanes x = StereoLanes{chunk.left[i], chunk.right[i]} + d;
@@ -39,11 +41,11 @@ void passThrough(const PassThroughChunk& chunk, AntiDenormal& antiDenormal, unsi
             chunk.outRight[i] = out[1];
             recorder.record(i, x, out, StereoLanes{});
         }
+        antiDenormal = ad;
+        writePos = wp;
+        readPos = rp;
         return MeterFeeds::Written{chunk.outLeft, chunk.outRight, ad.current()};
     });
-    antiDenormal = ad;
-    writePos = wp;
-    readPos = rp;
 }
 
 } // namespace jrq

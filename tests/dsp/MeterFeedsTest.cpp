@@ -67,7 +67,7 @@ void tune(MeterFeeds& feeds, const MeterSettings& settings)
     feeds.setVuIntegration(300.0);
     feeds.resetMeters(0.0f);
     feeds.setActive(true);
-    feeds.prepareChunk(settings, kRate);
+    feeds.prepareChunk([&] { return settings; }, kRate);
 }
 
 TEST(MeterFeeds, VuSettlesOnTheScaledMeanOfASine)
@@ -110,7 +110,7 @@ TEST(MeterFeeds, PpmBallisticsFollowChangedPreferencesAndRate)
     const auto firstMsOf = [&](const MeterSettings& settings, double rate) {
         MeterFeeds fresh(kAllGains);
         tune(fresh, settings);
-        fresh.prepareChunk(settings, rate);
+        fresh.prepareChunk([&] { return settings; }, rate);
         return run(fresh, 441, constant);
     };
     MeterFeeds feeds(kAllGains);
@@ -126,7 +126,7 @@ TEST(MeterFeeds, PpmBallisticsFollowChangedPreferencesAndRate)
         s.ppmIntegrationMs = step.integrationMs;
         s.ppmRatio = step.ratio;
         feeds.resetMeters(0.0f);
-        feeds.prepareChunk(s, step.rate);
+        feeds.prepareChunk([&] { return s; }, step.rate);
         EXPECT_EQ(run(feeds, 441, constant), firstMsOf(s, step.rate))
             << step.integrationMs << " ms, ratio " << step.ratio << ", " << step.rate << " Hz";
     }
@@ -240,14 +240,14 @@ TEST(MeterFeeds, NothingIsRecordedWhileNoEditorShowsTheMeters)
     const float before = run(feeds, 441, [](int) { return 0.5; });
 
     feeds.setActive(false);
-    feeds.prepareChunk(s, kRate);
+    feeds.prepareChunk([&] { return s; }, kRate);
     run(feeds, 441, [](int) { return 1.0; });
     feeds.latchOvers(s.overThreshold);
     EXPECT_FALSE(feeds.takeOver(0));
     EXPECT_EQ(feeds.meter(0), before);
 
     feeds.setActive(true);
-    feeds.prepareChunk(s, kRate);
+    feeds.prepareChunk([&] { return s; }, kRate);
     EXPECT_GT(run(feeds, 441, [](int) { return 1.0; }), before);
     feeds.latchOvers(s.overThreshold);
     EXPECT_TRUE(feeds.takeOver(0));

@@ -191,10 +191,11 @@ private:
     {
         const V top = broadcast<V>(1.0);
         const double outputGain = s.outputGain;
-        unsigned wp = p.writePos;
-        unsigned rp = p.readPos;
         const unsigned mask = p.ringMask;
         p.meters.recordChunk(n, [&]<typename Recorder>(Recorder& recorder) {
+            // The positions in the loop's own locals, so that they stay in registers.
+            unsigned wp = p.writePos;
+            unsigned rp = p.readPos;
             for (int i = 0; i < n; ++i) {
                 const V gain = levels[static_cast<std::size_t>(i)];
                 // In the mono kernel the rings' second lane mirrors the first.
@@ -218,11 +219,11 @@ private:
                                     StereoLanes{gain[0], gain[rightLane]});
                 }
             }
+            p.writePos = wp;
+            p.readPos = rp;
             const double lastOffset = n > 0 ? offsets[static_cast<std::size_t>(n - 1)] : 0.0;
             return MeterFeeds::Written{p.outputs[0].data(), p.outputs[1].data(), lastOffset};
         });
-        p.writePos = wp;
-        p.readPos = rp;
     }
 
     PimletProcessor& p;
