@@ -342,15 +342,15 @@ private:
                     const double rightGain = routing == Routing::left ? s.smallSignalGain : gain;
                     const int leftInput = rightProcessed() ? 1 : 0;
                     recorder.record(
-                        i, StereoLanes{scratch.input[leftInput][i], scratch.input[1 - leftInput][i]},
+                        i,
+                        StereoLanes{scratch.input[leftInput][i], scratch.input[1 - leftInput][i]},
                         StereoLanes{left, right}, StereoLanes{leftGain, rightGain});
                 }
             } else {
                 p.outputs[0][i] = laneOf(out, 0);
                 p.outputs[1][i] = laneOf(out, 1);
-                recorder.record(
-                    i, StereoLanes{scratch.input[0][i], scratch.input[1][i]}, out,
-                    StereoLanes{laneOf(gain, 0), laneOf(gain, 1)});
+                recorder.record(i, StereoLanes{scratch.input[0][i], scratch.input[1][i]}, out,
+                                StereoLanes{laneOf(gain, 0), laneOf(gain, 1)});
             }
         }
         p.outputWritePos = owp;

@@ -304,7 +304,8 @@ void OrvalonParameterTable::display(int32_t index, const OrvalonParameterValues&
         copyText(text, map::switchOn(v) ? "-40..+6" : "-20..+3", kParameterTextLength);
         return;
     case TextKind::overCount:
-        AudioEffect::float2string(static_cast<float>(map::overThreshold(v)), text, kParameterTextLength);
+        AudioEffect::float2string(static_cast<float>(map::overThreshold(v)), text,
+                                  kParameterTextLength);
         return;
     }
 }

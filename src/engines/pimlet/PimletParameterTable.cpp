@@ -1,9 +1,9 @@
 #include "engines/pimlet/PimletParameterTable.h"
 
-#include "format/FormatFixed.h"
-#include "format/FormatGainDecibels.h"
 #include "engines/ParameterDescription.h"
 #include "engines/pimlet/PimletMapping.h"
+#include "format/FormatFixed.h"
+#include "format/FormatGainDecibels.h"
 #include "shell/TextCopy.h"
 
 #include <cmath>
@@ -33,8 +33,8 @@ struct Description : ParameterDescription<TextKind, Number> {
 
 // A row from its texts and numbers, and whether the engine keeps the value.
 constexpr Description row(const char* name, const char* label, TextKind kind, const char* offText,
-                          const char* onText, int decimals, Number text, Number value,
-                          Steps steps, bool stored)
+                          const char* onText, int decimals, Number text, Number value, Steps steps,
+                          bool stored)
 {
     return {{name, label, kind, offText, onText, decimals, text, value, steps}, stored};
 }
@@ -113,8 +113,8 @@ constexpr Description numeric(const char* name, const char* label, int decimals,
 }
 constexpr Description gain(const char* name, int decimals, Number text, Number value)
 {
-    return row(name, "dB", TextKind::decibels, nullptr, nullptr, decimals, text, value,
-               Steps::none, true);
+    return row(name, "dB", TextKind::decibels, nullptr, nullptr, decimals, text, value, Steps::none,
+               true);
 }
 // Stored and reported, but without a text or an effect.
 constexpr Description silent(const char* name, Number value, Steps steps)
@@ -160,8 +160,8 @@ constexpr Description kTable[kNumSlots] = {
     /* 26 */ numeric("PPM Return", "ms", 3, &ppmReturn, &ppmReturn),
     /* 27 */ numeric("OverIndic", " samples ", 1, &overThreshold, &overThreshold),
     /* 28 */
-    row("KnobMode", " ", TextKind::onOff, " Circular ", " Linear ", 0, nullptr, &plain,
-        Steps::none, true),
+    row("KnobMode", " ", TextKind::onOff, " Circular ", " Linear ", 0, nullptr, &plain, Steps::none,
+        true),
 };
 
 // Indices the engine does not know: no name, no text, value 0.
