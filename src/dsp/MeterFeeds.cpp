@@ -189,11 +189,6 @@ void MeterFeeds::reserveWriting()
     writing = slot ? slot : spare.get();
 }
 
-void MeterFeeds::update()
-{
-    runQueued(std::numeric_limits<int>::max());
-}
-
 void MeterFeeds::runQueued(int mostChunks)
 {
     if (updating.exchange(true, std::memory_order_acquire))

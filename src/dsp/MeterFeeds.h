@@ -7,13 +7,13 @@
 // counts consecutive samples at or above full scale; at the end of a block a count that
 // reached the threshold sets the side's over flag.
 //
-// The work is split between the two threads, and nothing is computed while
-// meteringActive is clear (no editor shows the meters):
+// The work is split between the two threads, and nothing is computed while no editor
+// shows the meters (setActive):
 // - The processing thread counts the overs and latches the flags, exactly per block as
 //   the host calls; the editor takes an over flag with one exchange, so no over is lost.
-//   Of each sample it keeps only what the ballistics need (the shown sample or the gain)
-//   and hands every chunk, with the settings it ran under, to the editor's side through a
-//   queue that neither side waits on.
+//   Of each sample it records only what the ballistics need (the shown sample or the
+//   gain) and hands every chunk, with the settings it ran under, to the editor's side
+//   through a queue that neither side waits on.
 // - The editor's thread runs the ballistics over the chunks in the order they came
 //   (update), from its idle timer, and publishes the readings. Each ballistics step waits
 //   on the one before, a chain of a dozen cycles per sample that would otherwise add a
@@ -58,6 +58,21 @@ struct MeterSettings {
 };
 
 class MeterFeeds {
+    // The ballistics a chunk's samples go through, fixed before its loop (withBallistics):
+    // none (metering off), VU or PPM of the input (Pre), of the output (Post), of the
+    // applied gain (GainRed), or of unity gain (GainRed of a kernel that applies none).
+    enum class Ballistics : std::uint8_t {
+        none,
+        inputVu,
+        inputPpm,
+        outputVu,
+        outputPpm,
+        gainVu,
+        gainPpm,
+        unityVu,
+        unityPpm
+    };
+
 public:
     enum Mode { kPre = 0, kGainRed = 1, kPost = 2 };
 
@@ -72,33 +87,116 @@ public:
 
     explicit MeterFeeds(const Policy& policy);
 
-    // Processing thread, per chunk: the ballistics for the rate the kernel runs at and the
-    // current settings.
-    void prepare(const MeterSettings& settings, double rate);
+    // The most samples one chunk records.
+    static constexpr int kMaxChunk = 128;
 
-    // The ballistics a chunk's samples go through, fixed before its loop so that the loop
-    // carries no branch on the meter mode: none (metering off), VU or PPM of the input
-    // (Pre), of the output (Post), of the applied gain (GainRed), or of unity gain (GainRed
-    // of a kernel that applies none).
-    enum class Ballistics : std::uint8_t {
-        none,
-        inputVu,
-        inputPpm,
-        outputVu,
-        outputPpm,
-        gainVu,
-        gainPpm,
-        unityVu,
-        unityPpm
+    // ---- Processing thread ----
+
+    // Before each chunk: whether an editor shows the meters (nothing is recorded while none
+    // does) and, when one does, the ballistics for the rate the kernel runs at and the
+    // settings settingsOf() gives. Inline, and the settings made only when they are used:
+    // the lightest kernels feel every step a chunk takes.
+    template <typename SettingsOf> void prepareChunk(SettingsOf&& settingsOf, double rate)
+    {
+        recording = meteringActive.load(std::memory_order_relaxed) != 0;
+        if (recording)
+            prepare(settingsOf(), rate);
+    }
+
+    // What the kernel wrote besides the recorded samples: its output samples, which the
+    // over counters read again in a chunk that reaches full scale, and the anti-denormal
+    // offset of its last sample (the offset alternates in sign from sample to sample).
+    struct Written {
+        const double* left;
+        const double* right;
+        double lastOffset;
     };
+
+    // Takes a chunk's samples in a kernel's output loop. A Recorder is made for the
+    // ballistics of the chunk, so that the loop carries no branch on the meter mode; the
+    // loop skips whatever it computes only for the meters unless kRecording holds.
+    template <Ballistics b> class Recorder {
+    public:
+        static constexpr bool kRecording = b != Ballistics::none;
+
+        // Sample i of both sides: input the kernel input, output the finished output
+        // sample, gain what the kernel applied (only the gain ballistics look at it). The
+        // largest magnitude shown spares the over counters a step per sample in the
+        // chunks that come nowhere near full scale.
+        void record(int i, StereoLanes input, StereoLanes output, StereoLanes gain)
+        {
+            if constexpr (kRecording) {
+                const StereoLanes shown = showsInput(b) ? input : output;
+                loudest = maxLanes(loudest, magnitudeOf(shown));
+                if constexpr (carriesValues(b))
+                    values[static_cast<unsigned>(i)] = takesGain(b) ? gain : shown;
+            }
+        }
+
+    private:
+        friend class MeterFeeds;
+        explicit Recorder(StereoLanes* chunkValues) : values(chunkValues) {}
+
+        StereoLanes* values;
+        StereoLanes loudest{};
+    };
+
+    // Records a chunk of n samples (at most kMaxChunk): calls loop(recorder) once, which
+    // runs the kernel's output loop, hands each sample to recorder.record and returns what
+    // it wrote; then the over counters are brought up to date and the chunk handed to the
+    // editor's side. appliesGain false: a kernel that applies no gain (the GainRed view
+    // shows unity).
+    template <bool appliesGain = true, typename Loop> void recordChunk(int n, Loop&& loop)
+    {
+        withBallistics<appliesGain>([&](auto ballistics) {
+            constexpr Ballistics b = decltype(ballistics)::value;
+            Recorder<b> recorder(writing->values.data());
+            const Written written = loop(recorder);
+            if constexpr (b != Ballistics::none) {
+                countOvers(recorder.loudest, n, showsInput(b), written);
+                handOverChunk(b, n, written.lastOffset);
+            }
+        });
+    }
+
+    // At the end of every processing call: a count at or above the threshold sets the flag.
+    void latchOvers(double overThreshold);
+
+    // Between chunks, or the effect while suspended:
+    // Meter values to meterValue, over counters to 0.
+    void resetMeters(float meterValue);
+    // VU filter history cleared, coefficients recomputed at the current cutoff.
+    void clearVuFilters();
+    // Keeps the VU filters' history; the cutoff stays below half the rate.
+    void setVuSampleRate(double rate);
+    // Cutoff 700 / ms Hz, history cleared. An integration time of no length has no cutoff:
+    // CBiquad holds it below half the rate.
+    void setVuIntegration(double vuIntegrationMs);
+    // The over flags to 0 (counters kept).
+    void clearOverFlags();
+    // The over flags and counters to 0.
+    void clearOvers();
+
+    // ---- Editor's thread ----
+
+    // Whether the editor shows the meters; the processing thread sees it from its next chunk.
+    void setActive(bool active) { meteringActive.store(active ? 1 : 0, std::memory_order_relaxed); }
+    // Runs the ballistics over the chunks handed over since the last call and publishes the
+    // readings (the processing thread calls it too when the queue is full). A call while
+    // another thread is in it returns at once.
+    void update() { runQueued(std::numeric_limits<int>::max()); }
+    float meter(int side) const { return published[side].load(std::memory_order_relaxed); }
+    // Reads an over flag and clears it in one step.
+    bool takeOver(int side) { return overFlags[side].exchange(0) != 0; }
+
+private:
     template <Ballistics b> using BallisticsConstant = std::integral_constant<Ballistics, b>;
 
-    // Calls loop(BallisticsConstant<b>{}) once, with the ballistics of the current settings;
-    // the loop passes the constant on to record and handOver.
-    template <bool appliesGain = true, typename Loop> void withBallistics(bool metering, Loop&& loop) const
+    // Calls loop(BallisticsConstant<b>{}) once, with the ballistics of the current settings.
+    template <bool appliesGain, typename Loop> void withBallistics(Loop&& loop) const
     {
         using enum Ballistics;
-        if (!metering)
+        if (!recording)
             loop(BallisticsConstant<none>{});
         else if (mode == kPre)
             ppm ? loop(BallisticsConstant<inputPpm>{}) : loop(BallisticsConstant<inputVu>{});
@@ -110,74 +208,8 @@ public:
             ppm ? loop(BallisticsConstant<unityPpm>{}) : loop(BallisticsConstant<unityVu>{});
     }
 
-    // Processing thread, in a kernel's output loop of at most kMaxChunk samples: sample i
-    // of both sides, input the kernel input, output the finished output sample, gain what
-    // the kernel applied (only the gain ballistics look at it). loudest, 0 before the loop,
-    // keeps the largest magnitude shown, which spares the over counters a step per sample
-    // in the chunks that come nowhere near full scale.
-    static constexpr int kMaxChunk = 128;
-    template <Ballistics b>
-    void record(StereoLanes& loudest, int i, StereoLanes input, StereoLanes output, StereoLanes gain)
-    {
-        if constexpr (b != Ballistics::none) {
-            const StereoLanes shown = showsInput(b) ? input : output;
-            loudest = maxLanes(loudest, magnitudeOf(shown));
-            if constexpr (carriesValues(b))
-                writing->values[static_cast<unsigned>(i)] = takesGain(b) ? gain : shown;
-        }
-    }
-    // What the kernel wrote besides: its output samples, which the over counters read again
-    // in a chunk that reaches full scale, and the anti-denormal offset of its last sample
-    // (the offset alternates in sign from sample to sample).
-    struct Written {
-        const double* left;
-        const double* right;
-        double lastOffset;
-    };
-    // After the loop: the over counters brought up to date, the chunk's n samples handed to
-    // the editor's side.
-    template <Ballistics b> void handOver(StereoLanes loudest, int n, const Written& written)
-    {
-        if constexpr (b != Ballistics::none) {
-            countOvers(loudest, n, showsInput(b), written);
-            handOverChunk(b, n, written.lastOffset);
-        }
-    }
+    void prepare(const MeterSettings& settings, double rate);
 
-    // Processing thread, at the end of every processing call: a count at or above the
-    // threshold sets the flag.
-    void latchOvers(double overThreshold);
-
-    // Processing thread, or the effect while suspended:
-    // Meter values to meterValue, over counters to 0.
-    void resetMeters(float meterValue);
-    // VU filter history cleared, coefficients recomputed at the current cutoff.
-    void clearVuFilters();
-    // The over flags to 0 (counters kept).
-    void clearOverFlags();
-    // The over flags and counters to 0.
-    void clearOvers();
-    // Keeps the VU filters' history; the cutoff stays below half the rate.
-    void setVuSampleRate(double rate);
-    // Cutoff 700 / ms Hz, history cleared. An integration time of no length has no cutoff:
-    // CBiquad holds it below half the rate.
-    void setVuIntegration(double vuIntegrationMs);
-
-    // Editor's thread (or the processing thread when the queue is full): runs the
-    // ballistics over the chunks handed over since the last call and publishes the
-    // readings. A call while another thread is in it returns at once.
-    void update();
-    float meter(int side) const { return published[side].load(std::memory_order_relaxed); }
-    // Reads an over flag and clears it in one step.
-    bool takeOver(int side) { return overFlags[side].exchange(0) != 0; }
-    bool overPending(int side) const
-    {
-        return overFlags[side].load(std::memory_order_relaxed) != 0;
-    }
-
-    std::atomic<int> meteringActive{0};
-
-private:
     // What a chunk's ballistics need besides its samples: the settings they ran under, and
     // the state of the VU filters and resets when it was handed over.
     struct ChunkState {
@@ -314,6 +346,10 @@ private:
 
     Readings readings;
     std::atomic<bool> updating{false};
+
+    // Set by the editor; read once per chunk into recording.
+    std::atomic<int> meteringActive{0};
+    bool recording = false;
 
     std::array<std::atomic<float>, 2> published{};
     std::array<std::atomic<int>, 2> overFlags{};

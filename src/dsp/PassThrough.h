@@ -22,16 +22,14 @@ struct PassThroughChunk {
 
 template <typename Write, typename Read>
 void passThrough(const PassThroughChunk& chunk, AntiDenormal& antiDenormal, unsigned& writePos,
-                 unsigned& readPos, unsigned mask, MeterFeeds& meters, bool metering, Write write,
-                 Read read)
+                 unsigned& readPos, unsigned mask, MeterFeeds& meters, Write write, Read read)
 {
-    AntiDenormal ad = antiDenormal;
-    unsigned wp = writePos;
-    unsigned rp = readPos;
-    const auto loop = [&](auto ballistics) {
-        constexpr MeterFeeds::Ballistics kind = decltype(ballistics)::value;
-        constexpr bool meterOn = kind != MeterFeeds::Ballistics::none;
-        StereoLanes loudest{};
+    // The state is copied into the loop's own locals and back, so that it stays in
+    // registers.
+    meters.recordChunk<false>(chunk.n, [&](auto& recorder) {
+        AntiDenormal ad = antiDenormal;
+        unsigned wp = writePos;
+        unsigned rp = readPos;
         for (int i = 0; i < chunk.n; ++i) {
             const double d = ad.next();
             const StereoLanes x = StereoLanes{chunk.left[i], chunk.right[i]} + d;
@@ -41,15 +39,13 @@ void passThrough(const PassThroughChunk& chunk, AntiDenormal& antiDenormal, unsi
             const StereoLanes out = read(wp);
             chunk.outLeft[i] = out[0];
             chunk.outRight[i] = out[1];
-            if constexpr (meterOn)
-                meters.record<kind>(loudest, i, x, out, StereoLanes{});
+            recorder.record(i, x, out, StereoLanes{});
         }
-        meters.handOver<kind>(loudest, chunk.n, {chunk.outLeft, chunk.outRight, ad.current()});
-    };
-    meters.withBallistics<false>(metering, loop);
-    antiDenormal = ad;
-    writePos = wp;
-    readPos = rp;
+        antiDenormal = ad;
+        writePos = wp;
+        readPos = rp;
+        return MeterFeeds::Written{chunk.outLeft, chunk.outRight, ad.current()};
+    });
 }
 
 } // namespace jrq

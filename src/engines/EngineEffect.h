@@ -1,6 +1,8 @@
 // What the Orvalon and Pimlet effects share around their signal paths: the host's blocks
 // taken through the processor in chunks, the over flags latched at the end of each block,
-// and the meter feeds and over flags handed to the editor.
+// the meter feeds and over flags handed to the editor, the way into and out of the
+// engine's parameter values, and the teardown that closes the editor and keeps the meter
+// preferences.
 //
 // Processor is the engine's host-free signal path: chunk buffers (input, output,
 // kMaxChunk), latchOvers() and meterFeeds().
@@ -9,8 +11,14 @@
 #include "dsp/ChunkedBlock.h"
 #include "dsp/MeterFeeds.h"
 #include "presets/CPresetSystemEffect.h"
+#include "presets/MeterPreferences.h"
+#include "presets/NormalisedValue.h"
+#include "shell/AEffEditor.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace jrq {
@@ -21,6 +29,26 @@ public:
                  std::unique_ptr<Processor> signalPath)
         : CPresetSystemEffect(host, description), processor(std::move(signalPath))
     {
+    }
+
+    // A host's value is admitted (a value that is not finite changes nothing, the rest is
+    // held within 0..1), applied by the engine, then followed by the bank and the editor.
+    void setParameter(int32_t index, float hostValue) override
+    {
+        const std::optional<float> admitted = admittedValue(hostValue);
+        if (!admitted)
+            return;
+        applyParameter(index, *admitted);
+        parameterApplied(index, *admitted);
+    }
+    // Slots the engine keeps no value of keep whatever the current program holds for them.
+    float getParameter(int32_t index) override
+    {
+        if (const std::optional<float> value = engineValue(index))
+            return *value;
+        if (index >= 0 && index < numParams)
+            return programBank().value(getCurrentProgramIndex(), index);
+        return 0.0f;
     }
 
     void processReplacing(float** inputs, float** outputs, int32_t frames) override
@@ -41,12 +69,30 @@ public:
     // Reads an over flag and clears it in one step, so no over is lost.
     bool takeOverLeft() { return processor->meterFeeds().takeOver(0); }
     bool takeOverRight() { return processor->meterFeeds().takeOver(1); }
-    void setMeteringActive(bool active)
-    {
-        processor->meterFeeds().meteringActive.store(active ? 1 : 0, std::memory_order_relaxed);
-    }
+    void setMeteringActive(bool active) { processor->meterFeeds().setActive(active); }
 
 protected:
+    // Where an engine's destructor starts, while the engine's parts still exist: the editor
+    // reads them while its window is open (it is deleted later, by the effect's base), and
+    // the meter preferences, the six parameters numbered past the engine's own, are written
+    // back. An engine that offers no knob-mode setting of its own leaves the stored choice
+    // alone.
+    void closeEditorAndStorePreferences(bool writesKnobMode)
+    {
+        if (editor)
+            editor->close();
+        std::array<float, MeterPreferences::kCount> preferences{};
+        for (int slot = 0; slot < MeterPreferences::kCount; ++slot)
+            preferences[static_cast<std::size_t>(slot)] =
+                getParameter(MeterPreferences::parameterIndex(slot, numParams));
+        storeMeterPreferences(preferences, writesKnobMode);
+    }
+
+    // An admitted value, applied to the engine's own state.
+    virtual void applyParameter(int32_t index, float value) = 0;
+    // The engine's own value of a slot; nothing for a slot it keeps no value of.
+    virtual std::optional<float> engineValue(int32_t index) const = 0;
+
     // Whether a second pin that is present and connected may carry a channel of its own.
     virtual bool secondInputAllowed() const { return true; }
     virtual bool secondOutputAllowed() const { return true; }

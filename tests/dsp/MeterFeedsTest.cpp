@@ -33,26 +33,24 @@ template <typename Signal>
 void feed(MeterFeeds& feeds, int samples, Signal signal, double gain, bool takeEachChunk,
           bool appliesGain = true)
 {
-    const auto loop = [&](auto ballistics) {
-        constexpr MeterFeeds::Ballistics b = decltype(ballistics)::value;
-        for (int start = 0; start < samples; start += MeterFeeds::kMaxChunk) {
-            const int n = std::min(samples - start, MeterFeeds::kMaxChunk);
-            StereoLanes loudest{};
-            std::array<double, MeterFeeds::kMaxChunk> out{};
+    for (int start = 0; start < samples; start += MeterFeeds::kMaxChunk) {
+        const int n = std::min(samples - start, MeterFeeds::kMaxChunk);
+        std::array<double, MeterFeeds::kMaxChunk> out{};
+        const auto loop = [&](auto& recorder) {
             for (int i = 0; i < n; ++i) {
                 const StereoLanes x = broadcast<StereoLanes>(signal(start + i));
-                feeds.record<b>(loudest, i, x, x, broadcast<StereoLanes>(gain));
+                recorder.record(i, x, x, broadcast<StereoLanes>(gain));
                 out[static_cast<std::size_t>(i)] = x[0];
             }
-            feeds.handOver<b>(loudest, n, {out.data(), out.data(), 0.0});
-            if (takeEachChunk)
-                feeds.update();
-        }
-    };
-    if (appliesGain)
-        feeds.withBallistics(true, loop);
-    else
-        feeds.withBallistics<false>(true, loop);
+            return MeterFeeds::Written{out.data(), out.data(), 0.0};
+        };
+        if (appliesGain)
+            feeds.recordChunk(n, loop);
+        else
+            feeds.recordChunk<false>(n, loop);
+        if (takeEachChunk)
+            feeds.update();
+    }
 }
 
 // feed, taking each chunk as it comes; the published reading of the left side.
@@ -68,7 +66,8 @@ void tune(MeterFeeds& feeds, const MeterSettings& settings)
     feeds.setVuSampleRate(kRate);
     feeds.setVuIntegration(300.0);
     feeds.resetMeters(0.0f);
-    feeds.prepare(settings, kRate);
+    feeds.setActive(true);
+    feeds.prepareChunk([&] { return settings; }, kRate);
 }
 
 TEST(MeterFeeds, VuSettlesOnTheScaledMeanOfASine)
@@ -111,7 +110,7 @@ TEST(MeterFeeds, PpmBallisticsFollowChangedPreferencesAndRate)
     const auto firstMsOf = [&](const MeterSettings& settings, double rate) {
         MeterFeeds fresh(kAllGains);
         tune(fresh, settings);
-        fresh.prepare(settings, rate);
+        fresh.prepareChunk([&] { return settings; }, rate);
         return run(fresh, 441, constant);
     };
     MeterFeeds feeds(kAllGains);
@@ -127,7 +126,7 @@ TEST(MeterFeeds, PpmBallisticsFollowChangedPreferencesAndRate)
         s.ppmIntegrationMs = step.integrationMs;
         s.ppmRatio = step.ratio;
         feeds.resetMeters(0.0f);
-        feeds.prepare(s, step.rate);
+        feeds.prepareChunk([&] { return s; }, step.rate);
         EXPECT_EQ(run(feeds, 441, constant), firstMsOf(s, step.rate))
             << step.integrationMs << " ms, ratio " << step.ratio << ", " << step.rate << " Hz";
     }
@@ -191,7 +190,7 @@ TEST(MeterFeeds, OverFlagNeedsARunAsLongAsTheThreshold)
         run(feeds, c.fullScaleRun - c.fullScaleRun / 2, [](int) { return -1.0; });
         run(feeds, 5, [](int) { return 0.5; });
         feeds.latchOvers(s.overThreshold);
-        EXPECT_EQ(feeds.overPending(1), c.over) << c.fullScaleRun;
+        EXPECT_EQ(feeds.takeOver(1), c.over) << c.fullScaleRun;
         EXPECT_EQ(feeds.takeOver(0), c.over) << c.fullScaleRun;
         EXPECT_FALSE(feeds.takeOver(0)) << "taking a flag clears it";
     }
@@ -228,6 +227,30 @@ TEST(MeterFeeds, ClearingOverFlagsKeepsARunningCountClearingOversDoesNot)
         feeds.latchOvers(s.overThreshold);
         EXPECT_EQ(feeds.takeOver(0), !countersToo);
     }
+}
+
+// With no editor showing the meters, chunks leave the readings and the over flags as they
+// were; shown again, the meters follow the signal.
+TEST(MeterFeeds, NothingIsRecordedWhileNoEditorShowsTheMeters)
+{
+    MeterSettings s = settingsFor(MeterFeeds::kPost, false);
+    s.overThreshold = 3.0;
+    MeterFeeds feeds(kAllGains);
+    tune(feeds, s);
+    const float before = run(feeds, 441, [](int) { return 0.5; });
+
+    feeds.setActive(false);
+    feeds.prepareChunk([&] { return s; }, kRate);
+    run(feeds, 441, [](int) { return 1.0; });
+    feeds.latchOvers(s.overThreshold);
+    EXPECT_FALSE(feeds.takeOver(0));
+    EXPECT_EQ(feeds.meter(0), before);
+
+    feeds.setActive(true);
+    feeds.prepareChunk([&] { return s; }, kRate);
+    EXPECT_GT(run(feeds, 441, [](int) { return 1.0; }), before);
+    feeds.latchOvers(s.overThreshold);
+    EXPECT_TRUE(feeds.takeOver(0));
 }
 
 // The editor's side may take the chunks late, all at once, or not at all until the queue

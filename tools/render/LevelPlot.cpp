@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace jrq::render {
@@ -194,6 +195,125 @@ std::string title(const FileReport& report)
     return text + ": " + std::filesystem::path(report.input).filename().string();
 }
 
+// Where everything sits, and the scales, worked out once from the timeline.
+struct PlotLayout {
+    double plotW;
+    Rect levels;    // input and output levels, and the loudness curves
+    Rect reduction; // the gain-reduction lane under them
+    std::vector<Column> cols;
+    double seconds; // of audio the plot spans
+    double topDb;
+    double reductionDb;
+};
+
+PlotLayout layoutOf(const LevelTimeline& timeline, int width, int height)
+{
+    const double plotW = std::max(1.0, std::floor(width - kLeft - kRight));
+    const double plotH = std::max(2.0, height - kTop - kBottom - kPanelGap);
+    const Rect levels{kLeft, kTop, plotW, std::floor(plotH * 0.7)};
+    const Rect reduction{kLeft, levels.y + levels.h + kPanelGap, plotW, plotH - levels.h};
+
+    std::vector<Column> cols = columns(timeline, static_cast<int>(plotW));
+    double maxPeak = 0, maxReduction = 0;
+    for (const Column& c : cols) {
+        maxPeak = std::max({maxPeak, c.inPeak, c.outPeak});
+        maxReduction = std::max(maxReduction, c.reduction);
+    }
+    const double seconds =
+        static_cast<double>(timeline.windows().size()) * timeline.windowSeconds();
+    return {plotW,
+            levels,
+            reduction,
+            std::move(cols),
+            seconds,
+            std::clamp(std::ceil(decibels(maxPeak) / 6) * 6, 0.0, 24.0),
+            std::clamp(std::ceil(maxReduction / 3) * 3, 6.0, 60.0)};
+}
+
+// The output as areas, the input as lines over them, so both stay visible whichever is
+// louder.
+void drawLevels(Painter& paint, const PlotLayout& p)
+{
+    cairo_t* cr = paint.cr;
+    const Rect& levels = p.levels;
+    paint.decibelScale(levels, kFloorDb, p.topDb, levels.h < 150 ? 12 : 6);
+    cairo_set_source_rgba(cr, 0.15, 0.45, 0.85, 0.35);
+    paint.area(levels, rows(p.cols, &Column::outPeak, levels, kFloorDb, p.topDb, false), false);
+    cairo_set_source_rgba(cr, 0.15, 0.45, 0.85, 0.45);
+    paint.area(levels, rows(p.cols, &Column::outRms, levels, kFloorDb, p.topDb, false), false);
+    cairo_set_source_rgb(cr, 0.45, 0.45, 0.45);
+    paint.line(levels, rows(p.cols, &Column::inPeak, levels, kFloorDb, p.topDb, false));
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    paint.line(levels, rows(p.cols, &Column::inRms, levels, kFloorDb, p.topDb, false));
+}
+
+// Short-term loudness on the levels' scale: how far the plug-in raised the loudness.
+void drawLoudness(Painter& paint, const PlotLayout& p, const FileReport& report)
+{
+    if (!report.inLoudness || !report.outLoudness)
+        return;
+    cairo_t* cr = paint.cr;
+    cairo_set_source_rgb(cr, 0.1, 0.6, 0.2);
+    paint.line(p.levels, loudnessRows(*report.inLoudness, p.seconds, p.levels, kFloorDb, p.topDb),
+               2.5);
+    cairo_set_source_rgb(cr, 0.95, 0.5, 0.0);
+    paint.line(p.levels, loudnessRows(*report.outLoudness, p.seconds, p.levels, kFloorDb, p.topDb),
+               2.5);
+    cairo_set_source_rgb(cr, 0.25, 0.25, 0.25);
+    paint.text(kLeft, p.reduction.y - 6,
+               "short-term loudness, LUFS: input (green line), output (orange line)");
+}
+
+// The gain reduction hangs from the lane's top, 0 dB.
+void drawReductionLane(Painter& paint, const PlotLayout& p)
+{
+    const Rect& reduction = p.reduction;
+    const double reductionDb = p.reductionDb;
+    paint.decibelScale(reduction, -reductionDb, 0,
+                       reductionDb > 24   ? 12
+                       : reductionDb > 12 ? 6
+                                          : 3);
+    std::vector<double> reductionRows;
+    for (const Column& c : p.cols)
+        reductionRows.push_back(reduction.y + std::clamp(c.reduction, 0.0, reductionDb) /
+                                                  reductionDb * reduction.h);
+    cairo_set_source_rgba(paint.cr, 0.85, 0.15, 0.1, 0.75);
+    paint.area(reduction, reductionRows, true);
+    paint.frame(reduction);
+}
+
+// Ticks and times under the gain-reduction lane.
+void drawTimeAxis(Painter& paint, const PlotLayout& p)
+{
+    cairo_t* cr = paint.cr;
+    const Rect& reduction = p.reduction;
+    const double seconds = p.seconds;
+    const double step = tickStep(seconds, std::max(2.0, p.plotW / 90));
+    cairo_set_source_rgb(cr, 0.25, 0.25, 0.25);
+    for (double t = 0; t <= seconds + 1e-9 && seconds > 0; t += step) {
+        const double x = std::round(kLeft + t / seconds * p.plotW) + 0.5;
+        cairo_move_to(cr, x, reduction.y + reduction.h);
+        cairo_line_to(cr, x, reduction.y + reduction.h + 4);
+        cairo_stroke(cr);
+        paint.text(x, reduction.y + reduction.h + 16, timeLabel(t, step), 0.5);
+    }
+}
+
+// The title on the left, what each panel shows on the right above it.
+void drawLegends(Painter& paint, const PlotLayout& p, const FileReport& report)
+{
+    cairo_t* cr = paint.cr;
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_font_size(cr, 13);
+    paint.text(kLeft, 20, title(report));
+    cairo_set_font_size(cr, 11);
+    paint.text(kLeft + p.plotW, 20,
+               "dBFS: output peak (light blue) and RMS (blue), input peak (grey line) and RMS "
+               "(black line)",
+               1);
+    paint.text(kLeft + p.plotW, p.reduction.y - 6, "gain reduction, dB", 1);
+}
+
 void draw(cairo_t* cr, const LevelTimeline& timeline, const FileReport& report, int width,
           int height)
 {
@@ -203,78 +323,13 @@ void draw(cairo_t* cr, const LevelTimeline& timeline, const FileReport& report, 
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, 11);
 
-    const double plotW = std::max(1.0, std::floor(width - kLeft - kRight));
-    const double plotH = std::max(2.0, height - kTop - kBottom - kPanelGap);
-    const Rect levels{kLeft, kTop, plotW, std::floor(plotH * 0.7)};
-    const Rect reduction{kLeft, levels.y + levels.h + kPanelGap, plotW, plotH - levels.h};
-
-    const std::vector<Column> cols = columns(timeline, static_cast<int>(plotW));
-    double maxPeak = 0, maxReduction = 0;
-    for (const Column& c : cols) {
-        maxPeak = std::max({maxPeak, c.inPeak, c.outPeak});
-        maxReduction = std::max(maxReduction, c.reduction);
-    }
-    const double topDb = std::clamp(std::ceil(decibels(maxPeak) / 6) * 6, 0.0, 24.0);
-    const double reductionDb = std::clamp(std::ceil(maxReduction / 3) * 3, 6.0, 60.0);
-
-    paint.decibelScale(levels, kFloorDb, topDb, levels.h < 150 ? 12 : 6);
-    // The output as areas, the input as lines over them, so both stay visible whichever
-    // is louder.
-    cairo_set_source_rgba(cr, 0.15, 0.45, 0.85, 0.35);
-    paint.area(levels, rows(cols, &Column::outPeak, levels, kFloorDb, topDb, false), false);
-    cairo_set_source_rgba(cr, 0.15, 0.45, 0.85, 0.45);
-    paint.area(levels, rows(cols, &Column::outRms, levels, kFloorDb, topDb, false), false);
-    cairo_set_source_rgb(cr, 0.45, 0.45, 0.45);
-    paint.line(levels, rows(cols, &Column::inPeak, levels, kFloorDb, topDb, false));
-    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-    paint.line(levels, rows(cols, &Column::inRms, levels, kFloorDb, topDb, false));
-    // Short-term loudness on the same scale: how far the plug-in raised the loudness.
-    const double seconds =
-        static_cast<double>(timeline.windows().size()) * timeline.windowSeconds();
-    if (report.inLoudness && report.outLoudness) {
-        cairo_set_source_rgb(cr, 0.1, 0.6, 0.2);
-        paint.line(levels, loudnessRows(*report.inLoudness, seconds, levels, kFloorDb, topDb), 2.5);
-        cairo_set_source_rgb(cr, 0.95, 0.5, 0.0);
-        paint.line(levels, loudnessRows(*report.outLoudness, seconds, levels, kFloorDb, topDb),
-                   2.5);
-        cairo_set_source_rgb(cr, 0.25, 0.25, 0.25);
-        paint.text(kLeft, reduction.y - 6,
-                   "short-term loudness, LUFS: input (green line), output (orange line)");
-    }
-    paint.frame(levels);
-
-    paint.decibelScale(reduction, -reductionDb, 0,
-                       reductionDb > 24   ? 12
-                       : reductionDb > 12 ? 6
-                                          : 3);
-    std::vector<double> reductionRows;
-    for (const Column& c : cols)
-        reductionRows.push_back(reduction.y + std::clamp(c.reduction, 0.0, reductionDb) /
-                                                  reductionDb * reduction.h);
-    cairo_set_source_rgba(cr, 0.85, 0.15, 0.1, 0.75);
-    paint.area(reduction, reductionRows, true);
-    paint.frame(reduction);
-
-    // Time axis under the gain reduction.
-    const double step = tickStep(seconds, std::max(2.0, plotW / 90));
-    cairo_set_source_rgb(cr, 0.25, 0.25, 0.25);
-    for (double t = 0; t <= seconds + 1e-9 && seconds > 0; t += step) {
-        const double x = std::round(kLeft + t / seconds * plotW) + 0.5;
-        cairo_move_to(cr, x, reduction.y + reduction.h);
-        cairo_line_to(cr, x, reduction.y + reduction.h + 4);
-        cairo_stroke(cr);
-        paint.text(x, reduction.y + reduction.h + 16, timeLabel(t, step), 0.5);
-    }
-
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_set_font_size(cr, 13);
-    paint.text(kLeft, 20, title(report));
-    cairo_set_font_size(cr, 11);
-    paint.text(kLeft + plotW, 20,
-               "dBFS: output peak (light blue) and RMS (blue), input peak (grey line) and RMS "
-               "(black line)",
-               1);
-    paint.text(kLeft + plotW, reduction.y - 6, "gain reduction, dB", 1);
+    const PlotLayout layout = layoutOf(timeline, width, height);
+    drawLevels(paint, layout);
+    drawLoudness(paint, layout, report);
+    paint.frame(layout.levels);
+    drawReductionLane(paint, layout);
+    drawTimeAxis(paint, layout);
+    drawLegends(paint, layout, report);
 }
 
 } // namespace

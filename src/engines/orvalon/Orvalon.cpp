@@ -2,8 +2,6 @@
 
 #include "dsp/SampleRates.h"
 #include "engines/orvalon/OrvalonMapping.h"
-#include "presets/MeterPreferences.h"
-#include "presets/NormalisedValue.h"
 #include "shell/AEffEditor.h"
 
 #include <algorithm>
@@ -45,22 +43,11 @@ Orvalon::Orvalon(vst2::HostCallback host, const OrvalonVersion& description,
 
 Orvalon::~Orvalon()
 {
-    // The editor reads this level's parts while its window is open; it is deleted later,
-    // by the effect's base.
-    if (editor)
-        editor->close();
-    const float preferences[MeterPreferences::kCount] = {
-        values.get(P::VuIntegration), values.get(P::VuReference),   values.get(P::PpmIntegration),
-        values.get(P::PpmReturn),     values.get(P::OverIndicator), values.get(P::KnobMode)};
-    storeMeterPreferences(preferences, true);
+    closeEditorAndStorePreferences(true);
 }
 
-void Orvalon::setParameter(int32_t index, float hostValue)
+void Orvalon::applyParameter(int32_t index, float value)
 {
-    const std::optional<float> admitted = admittedValue(hostValue);
-    if (!admitted)
-        return;
-    const float value = *admitted;
     if (const std::optional<P> meaning = table.meaningOf(index)) {
         switch (*meaning) {
         case P::MeterDelay:
@@ -80,7 +67,6 @@ void Orvalon::setParameter(int32_t index, float hostValue)
             break;
         }
     }
-    parameterApplied(index, value);
 }
 
 // The gain parameters take their range from FineTune, so each is applied again, in this
@@ -111,14 +97,12 @@ float Orvalon::selectorPosition() const
     return map::selectorOf(values.get(P::MonoStereo), values.get(P::LeftRight));
 }
 
-float Orvalon::getParameter(int32_t index)
+std::optional<float> Orvalon::engineValue(int32_t index) const
 {
-    if (const std::optional<P> meaning = table.meaningOf(index))
-        return *meaning == P::ChannelSelector ? selectorPosition() : values.get(*meaning);
-    // Reserved slots keep whatever the current program holds for them.
-    if (index >= 0 && index < version.numParams)
-        return programBank().value(getCurrentProgramIndex(), index);
-    return 0.0f;
+    const std::optional<P> meaning = table.meaningOf(index);
+    if (!meaning)
+        return std::nullopt;
+    return *meaning == P::ChannelSelector ? selectorPosition() : values.get(*meaning);
 }
 
 void Orvalon::getParameterName(int32_t index, char* text)

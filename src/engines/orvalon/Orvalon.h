@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 namespace jrq {
 
@@ -28,8 +29,6 @@ public:
             EditorFactory editorFactory = nullptr);
     ~Orvalon() override;
 
-    void setParameter(int32_t index, float value) override;
-    float getParameter(int32_t index) override;
     void getParameterName(int32_t index, char* text) override;
     void getParameterLabel(int32_t index, char* text) override;
     void getParameterDisplay(int32_t index, char* text) override;
@@ -51,6 +50,8 @@ public:
     float processingRate() const { return publishedRate.load(std::memory_order_relaxed); }
 
 private:
+    void applyParameter(int32_t index, float value) override;
+    std::optional<float> engineValue(int32_t index) const override;
     void applyChanges() override;
     void runChunk(int n, bool secondInput) override;
     void resetSignalPath();

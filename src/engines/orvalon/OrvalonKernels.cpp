@@ -61,7 +61,7 @@ void OrvalonProcessor::passThrough(int n)
 {
     jrq::passThrough(
         {inputs[0].data(), inputs[1].data(), outputs[0].data(), outputs[1].data(), n}, antiDenormal,
-        outputWritePos, outputReadPos, outputMask, meters, metering,
+        outputWritePos, outputReadPos, outputMask, meters,
         [this](unsigned pos, StereoLanes x) {
             dryRing[0][pos] = x[0];
             dryRing[1][pos] = x[1];
@@ -288,13 +288,12 @@ private:
     // that it carries no branch on the meter mode.
     void output()
     {
-        p.meters.withBallistics(p.metering,
-                                [this](auto ballistics) { outputWith<decltype(ballistics)::value>(); });
+        p.meters.recordChunk(n, [this](auto& recorder) { return outputWith(recorder); });
     }
 
-    template <MeterFeeds::Ballistics ballistics> void outputWith()
+    template <typename Recorder> MeterFeeds::Written outputWith(Recorder& recorder)
     {
-        constexpr bool metering = ballistics != MeterFeeds::Ballistics::none;
+        constexpr bool metering = Recorder::kRecording;
         const double ceiling = s.ceilingGain;
         const double outputGain = s.outputGain;
         const double otherGain = p.version.unprocessedChannelGetsOutputGain ? outputGain : 1.0;
@@ -302,7 +301,6 @@ private:
         const bool brickwall = s.brickwallOn;
         unsigned owp = p.outputWritePos;
         unsigned orp = p.outputReadPos;
-        StereoLanes loudest{};
         for (int i = 0; i < n; ++i) {
             V wet;
             V gain;
@@ -343,28 +341,25 @@ private:
                     const double leftGain = routing == Routing::right ? s.smallSignalGain : gain;
                     const double rightGain = routing == Routing::left ? s.smallSignalGain : gain;
                     const int leftInput = rightProcessed() ? 1 : 0;
-                    p.meters.template record<ballistics>(
-                        loudest, i,
+                    recorder.record(
+                        i,
                         StereoLanes{scratch.input[leftInput][i], scratch.input[1 - leftInput][i]},
                         StereoLanes{left, right}, StereoLanes{leftGain, rightGain});
                 }
             } else {
                 p.outputs[0][i] = laneOf(out, 0);
                 p.outputs[1][i] = laneOf(out, 1);
-                p.meters.template record<ballistics>(
-                    loudest, i, StereoLanes{scratch.input[0][i], scratch.input[1][i]}, out,
-                    StereoLanes{laneOf(gain, 0), laneOf(gain, 1)});
+                recorder.record(i, StereoLanes{scratch.input[0][i], scratch.input[1][i]}, out,
+                                StereoLanes{laneOf(gain, 0), laneOf(gain, 1)});
             }
         }
-        p.meters.template handOver<ballistics>(
-            loudest, n,
-            {p.outputs[0].data(), p.outputs[1].data(), n > 0 ? scratch.offset[n - 1] : 0.0});
         p.outputWritePos = owp;
         p.outputReadPos = orp;
         const unsigned advance = static_cast<unsigned>(n);
         p.detectorWritePos = (p.detectorWritePos + advance) & p.detectorMask;
         p.detectorReadPos = (p.detectorReadPos + advance) & p.detectorMask;
         p.finalReadPos = (p.finalReadPos + advance) & p.detectorMask;
+        return {p.outputs[0].data(), p.outputs[1].data(), n > 0 ? scratch.offset[n - 1] : 0.0};
     }
 
     OrvalonProcessor& p;

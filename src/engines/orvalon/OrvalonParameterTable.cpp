@@ -1,10 +1,10 @@
 #include "engines/orvalon/OrvalonParameterTable.h"
 
 #include "dsp/SampleRates.h"
+#include "engines/ParameterDescription.h"
 #include "engines/orvalon/OrvalonMapping.h"
 #include "format/FormatFixed.h"
 #include "shell/AudioEffect.h"
-#include "shell/ParameterSteps.h"
 #include "shell/TextCopy.h"
 
 #include <cmath>
@@ -40,18 +40,7 @@ enum class TextKind {
 };
 
 using Steps = ParameterSteps;
-
-struct Description {
-    const char* name;
-    const char* label;
-    TextKind kind;
-    const char* offText;
-    const char* onText;
-    int decimals;
-    Number textNumber;
-    Number displayNumber;
-    Steps steps;
-};
+using Description = ParameterDescription<TextKind, Number>;
 
 double rounded(const Context& c, P self)
 {
@@ -272,12 +261,12 @@ std::optional<OrvalonParam> OrvalonParameterTable::meaningOf(int32_t index) cons
 
 void OrvalonParameterTable::name(int32_t index, char* text) const
 {
-    copyText(text, describe(version, meaningOf(index)).name, kMaxTextLength);
+    describe(version, meaningOf(index)).writeName(text);
 }
 
 void OrvalonParameterTable::label(int32_t index, char* text) const
 {
-    copyText(text, describe(version, meaningOf(index)).label, kMaxTextLength);
+    describe(version, meaningOf(index)).writeLabel(text);
 }
 
 void OrvalonParameterTable::display(int32_t index, const OrvalonParameterValues& values,
@@ -291,31 +280,32 @@ void OrvalonParameterTable::display(int32_t index, const OrvalonParameterValues&
     const float v = meaning ? values.get(*meaning) : 0.0f;
     switch (entry.kind) {
     case TextKind::none:
-        copyText(text, "", kMaxTextLength);
+        copyText(text, "", kParameterTextLength);
         return;
     case TextKind::dash:
-        copyText(text, "-", kMaxTextLength);
+        copyText(text, "-", kParameterTextLength);
         return;
     case TextKind::onOff:
-        copyText(text, v >= 0.5f ? entry.onText : entry.offText, kMaxTextLength);
+        entry.writeOnOff(v, text);
         return;
     case TextKind::number:
         formatFixed(static_cast<float>(entry.textNumber(context, *meaning)), entry.decimals, text);
         return;
     case TextKind::channels:
-        copyText(text, channelsText(context), kMaxTextLength);
+        copyText(text, channelsText(context), kParameterTextLength);
         return;
     case TextKind::meterMode:
-        copyText(text, meterModeText(v), kMaxTextLength);
+        copyText(text, meterModeText(v), kParameterTextLength);
         return;
     case TextKind::leftRight:
-        copyText(text, leftRightText(v), kMaxTextLength);
+        copyText(text, leftRightText(v), kParameterTextLength);
         return;
     case TextKind::meterScale:
-        copyText(text, map::switchOn(v) ? "-40..+6" : "-20..+3", kMaxTextLength);
+        copyText(text, map::switchOn(v) ? "-40..+6" : "-20..+3", kParameterTextLength);
         return;
     case TextKind::overCount:
-        AudioEffect::float2string(static_cast<float>(map::overThreshold(v)), text, kMaxTextLength);
+        AudioEffect::float2string(static_cast<float>(map::overThreshold(v)), text,
+                                  kParameterTextLength);
         return;
     }
 }
@@ -333,7 +323,7 @@ float OrvalonParameterTable::displayValue(int32_t index, const OrvalonParameterV
 bool OrvalonParameterTable::properties(int32_t index,
                                        vst2::VstParameterProperties* properties) const
 {
-    return describeSteps(describe(version, meaningOf(index)).steps, properties);
+    return describe(version, meaningOf(index)).describe(properties);
 }
 
 } // namespace jrq

@@ -17,8 +17,6 @@ class OrvalonParameterTable {
 public:
     // Indices beyond this are never a parameter of either version.
     static constexpr int32_t kIndexLimit = 128;
-    // Host buffers hold at least this many characters and a terminator.
-    static constexpr int kMaxTextLength = 12;
 
     explicit OrvalonParameterTable(const OrvalonVersion& version);
 

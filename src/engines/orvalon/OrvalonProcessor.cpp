@@ -212,9 +212,7 @@ void OrvalonProcessor::runChunk(const OrvalonParameterValues& values, int n)
                 oversamplers[c].delayUp(inputs[c].data(), n);
     }
     const int kernelSamples = doubled ? 2 * n : n;
-    metering = meters.meteringActive.load(std::memory_order_relaxed) != 0;
-    if (metering)
-        meters.prepare(meterSettingsOf(settings), kernelRate());
+    meters.prepareChunk([this] { return meterSettingsOf(settings); }, kernelRate());
 
     if (!settings.processOn)
         passThrough(kernelSamples);

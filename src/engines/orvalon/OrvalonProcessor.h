@@ -89,7 +89,6 @@ private:
     float rate = 44100.0f;
     float monoStereo = 1.0f; // compared directly by the kernel dispatch
     float leftRight = 0.0f;
-    bool metering = false; // meter feeds are computed only while an editor shows them
 
     int outputSize = 512;
     unsigned outputMask = 511;

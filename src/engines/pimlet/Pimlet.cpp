@@ -4,8 +4,6 @@
 #include "engines/pimlet/PimletFactoryPrograms.h"
 #include "engines/pimlet/PimletMapping.h"
 #include "engines/pimlet/PimletParameterTable.h"
-#include "presets/MeterPreferences.h"
-#include "presets/NormalisedValue.h"
 #include "shell/AEffEditor.h"
 
 #include <algorithm>
@@ -43,37 +41,22 @@ Pimlet::Pimlet(vst2::HostCallback host, EditorFactory editorFactory)
 
 Pimlet::~Pimlet()
 {
-    // The editor reads this level's parts while its window is open; it is deleted later,
-    // by the effect's base.
-    if (editor)
-        editor->close();
-    // Pimlet offers no knob-mode setting of its own, so the stored choice is left alone.
-    const float preferences[MeterPreferences::kCount] = {
-        values.get(VuIntegration), values.get(VuReference),   values.get(PpmIntegration),
-        values.get(PpmReturn),     values.get(OverIndicator), values.get(KnobMode)};
-    storeMeterPreferences(preferences, false);
+    // Pimlet offers no knob-mode setting of its own.
+    closeEditorAndStorePreferences(false);
 }
 
-void Pimlet::setParameter(int32_t index, float hostValue)
+void Pimlet::applyParameter(int32_t index, float value)
 {
-    const std::optional<float> admitted = admittedValue(hostValue);
-    if (!admitted)
-        return;
-    const float value = *admitted;
     if (PimletParameterTable::isStored(index))
         values.set(index,
                    index == OverIndicator ? pimlet_mapping::overIndicatorValue(value) : value);
-    parameterApplied(index, value);
 }
 
-float Pimlet::getParameter(int32_t index)
+std::optional<float> Pimlet::engineValue(int32_t index) const
 {
-    if (PimletParameterTable::isStored(index))
-        return values.get(index);
-    // Unnamed slots keep whatever the current program holds for them.
-    if (index >= 0 && index < kNumParams)
-        return programBank().value(getCurrentProgramIndex(), index);
-    return 0.0f;
+    if (!PimletParameterTable::isStored(index))
+        return std::nullopt;
+    return values.get(index);
 }
 
 void Pimlet::getParameterName(int32_t index, char* text)

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 namespace jrq {
 
@@ -24,8 +25,6 @@ public:
     explicit Pimlet(vst2::HostCallback host, EditorFactory editorFactory = nullptr);
     ~Pimlet() override;
 
-    void setParameter(int32_t index, float value) override;
-    float getParameter(int32_t index) override;
     void getParameterName(int32_t index, char* text) override;
     void getParameterLabel(int32_t index, char* text) override;
     void getParameterDisplay(int32_t index, char* text) override;
@@ -51,6 +50,8 @@ private:
     {
         return stereoOutput.load(std::memory_order_relaxed);
     }
+    void applyParameter(int32_t index, float value) override;
+    std::optional<float> engineValue(int32_t index) const override;
     void applyChanges() override;
     void runChunk(int n, bool secondInput) override;
     void restart();

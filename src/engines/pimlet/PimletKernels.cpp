@@ -86,122 +86,160 @@ void PimletProcessor::passThrough(int n)
 {
     jrq::passThrough(
         {inputs[0].data(), inputs[1].data(), outputs[0].data(), outputs[1].data(), n}, antiDenormal,
-        writePos, readPos, ringMask, meters, metering,
+        writePos, readPos, ringMask, meters,
         [this](unsigned pos, StereoLanes x) { bypassDelay[pos] = x; },
         [this](unsigned pos) { return bypassDelay[pos]; });
 }
 
-template <PimletProcessor::Layout layout> void PimletProcessor::runKernel(int n, bool monoFromBoth)
-{
+// One chunk of a processing kernel. The chunk runs in three passes, each sample computing
+// exactly what a single pass would: the recursive part (filters, look-ahead, envelope)
+// first, then the gains, whose two divisions per sample no longer wait on each other from
+// sample to sample, then the rings, the output and the meters.
+template <PimletProcessor::Layout layout> class PimletKernel {
+public:
     using V = StereoLanes;
+    using Layout = PimletProcessor::Layout;
+    static constexpr int kMaxChunk = PimletProcessor::kMaxChunk;
     static_assert(kMaxChunk <= MeterFeeds::kMaxChunk);
     // One channel (mono), and one detector for both channels (mono, linked).
-    constexpr bool oneChannel = layout == Layout::mono;
-    constexpr bool oneDetector = layout != Layout::unlinked;
+    static constexpr bool oneChannel = layout == Layout::mono;
+    static constexpr bool oneDetector = layout != Layout::unlinked;
 
-    const PimletSettings& s = settings;
-    const SaturationCurve curve = s.curve;
-    const double drive = s.driveGain;
-    const double lowGainMinusOne = s.lowAdjustGain - 1.0;
-    const double highGainMinusOne = s.highAdjustGain - 1.0;
-    const double outputGain = s.outputGain;
-    const DirectFormICoefficients dcCoefficients = dcBlocker;
-    const DirectFormIICoefficients lowCoefficients = lowCorner;
-    const DirectFormIICoefficients highCoefficients = highCorner;
-    const V attackCoefficient = broadcast<V>(attackCoef);
-    FixedRelease<V> releaseCoefficient{broadcast<V>(releaseCoef)};
-    const V top = broadcast<V>(1.0);
-    const double* left = inputs[0].data();
-    const double* right = inputs[1].data();
+    PimletKernel(PimletProcessor& processor, int samples, bool monoFromBoth)
+        : p(processor), s(processor.settings), n(samples), fromBoth(monoFromBoth)
+    {
+    }
 
-    // The chunk runs in three passes, each sample computing exactly what a single pass
-    // would: the recursive part (filters, look-ahead, envelope) first, then the gains,
-    // whose two divisions per sample no longer wait on each other from sample to sample,
-    // then the rings, the output and the meters.
+    void run()
+    {
+        detect();
+        gains();
+        output();
+    }
+
+private:
+    // The kernel input of sample i with its anti-denormal offset d.
+    V kernelInput(int i, double d) const
+    {
+        const double* left = p.inputs[0].data();
+        const double* right = p.inputs[1].data();
+        if constexpr (oneChannel)
+            return broadcast<V>(fromBoth ? (right[i] + left[i] + d) * 0.5 : left[i] + d);
+        else
+            return V{left[i], right[i]} + d;
+    }
+
+    // The filters, the look-ahead window and the envelope. The recursive state lives in
+    // locals for the loop, so that it can stay in registers.
+    void detect()
+    {
+        const double lowGainMinusOne = s.lowAdjustGain - 1.0;
+        const double highGainMinusOne = s.highAdjustGain - 1.0;
+        const DirectFormICoefficients dcCoefficients = p.dcBlocker;
+        const DirectFormIICoefficients lowCoefficients = p.lowCorner;
+        const DirectFormIICoefficients highCoefficients = p.highCorner;
+        const V attackCoefficient = broadcast<V>(p.attackCoef);
+        FixedRelease<V> releaseCoefficient{broadcast<V>(p.releaseCoef)};
+
+        AntiDenormal ad = p.antiDenormal;
+        DirectFormIState<V> dc = fromState<oneChannel>(p.dcState);
+        DirectFormIIState<V> low = fromState<oneChannel>(p.lowState);
+        DirectFormIIState<V> high = fromState<oneChannel>(p.highState);
+        LookAheadEnvelope<V> follower{fromState<oneDetector>(p.envelope)};
+        for (int i = 0; i < n; ++i) {
+            const double d = ad.next();
+            offsets[static_cast<std::size_t>(i)] = d;
+            const V y = dc.tick(dcCoefficients, kernelInput(i, d), d);
+            const V t = y + (y - low.tick(lowCoefficients, y, d)) * lowGainMinusOne +
+                        (y - high.tick(highCoefficients, y, d)) * highGainMinusOne;
+            shaped[static_cast<std::size_t>(i)] = t;
+
+            const V magnitude = absLanes(t * kDetectorBoost);
+            V peak;
+            if constexpr (oneDetector) {
+                const double level =
+                    oneChannel ? magnitude[0] : maxLanes(magnitude[0], magnitude[1]);
+                peak = broadcast<V>(p.windows[0].push(level));
+            } else {
+                peak = V{p.windows[0].push(magnitude[0]), p.windows[1].push(magnitude[1])};
+            }
+
+            follower.step(peak, d, attackCoefficient, releaseCoefficient);
+            levels[static_cast<std::size_t>(i)] = follower.applyFloor();
+        }
+        p.antiDenormal = ad;
+        toState<oneChannel>(p.dcState, dc);
+        toState<oneChannel>(p.lowState, low);
+        toState<oneChannel>(p.highState, high);
+        toState<oneDetector>(p.envelope, follower.envelope);
+    }
+
+    // Each envelope turned into its gain, in place.
+    void gains()
+    {
+        const SaturationCurve curve = s.curve;
+        const double drive = s.driveGain;
+        for (int i = 0; i < n; ++i) {
+            V& level = levels[static_cast<std::size_t>(i)];
+            level = curve.apply(drive * level) / level;
+        }
+    }
+
+    // The rings, the output and the meters' record: one loop for each kind of meter
+    // ballistics, so that it carries no branch on the mode.
+    void output()
+    {
+        const V top = broadcast<V>(1.0);
+        const double outputGain = s.outputGain;
+        const unsigned mask = p.ringMask;
+        p.meters.recordChunk(n, [&]<typename Recorder>(Recorder& recorder) {
+            // The positions in the loop's own locals, so that they stay in registers.
+            unsigned wp = p.writePos;
+            unsigned rp = p.readPos;
+            for (int i = 0; i < n; ++i) {
+                const V gain = levels[static_cast<std::size_t>(i)];
+                // In the mono kernel the rings' second lane mirrors the first.
+                p.inputRing[wp] = shaped[static_cast<std::size_t>(i)];
+                V o = p.inputRing[rp] * gain;
+                o = maxLanes(minLanes(o, top), -top);
+                p.outputRing[rp] = o;
+                wp = (wp + 1) & mask;
+                rp = (rp + 1) & mask;
+                const V out = p.outputRing[wp] * outputGain;
+
+                // The mono kernel's one output (lane 0) goes to both sides.
+                constexpr int rightLane = oneChannel ? 0 : 1;
+                p.outputs[0][i] = out[0];
+                p.outputs[1][i] = out[rightLane];
+                if constexpr (Recorder::kRecording) {
+                    const double d = offsets[static_cast<std::size_t>(i)];
+                    const V x = kernelInput(i, d);
+                    recorder.record(i, StereoLanes{x[0], x[rightLane]},
+                                    StereoLanes{out[0], out[rightLane]},
+                                    StereoLanes{gain[0], gain[rightLane]});
+                }
+            }
+            p.writePos = wp;
+            p.readPos = rp;
+            const double lastOffset = n > 0 ? offsets[static_cast<std::size_t>(n - 1)] : 0.0;
+            return MeterFeeds::Written{p.outputs[0].data(), p.outputs[1].data(), lastOffset};
+        });
+    }
+
+    PimletProcessor& p;
+    const PimletSettings& s;
+    const int n;
+    const bool fromBoth; // the mono kernel's input is the mean of both inputs
+
+    // What the passes hand each other.
     std::array<double, kMaxChunk> offsets;
     std::array<V, kMaxChunk> shaped;
     std::array<V, kMaxChunk> levels; // envelopes, then the gains computed from them
+};
 
-    const auto kernelInput = [&](int i, double d) -> V {
-        if constexpr (oneChannel)
-            return broadcast<V>(monoFromBoth ? (right[i] + left[i] + d) * 0.5 : left[i] + d);
-        else
-            return V{left[i], right[i]} + d;
-    };
-
-    // The recursive state lives in locals for the loop, so that it can stay in registers.
-    AntiDenormal ad = antiDenormal;
-    DirectFormIState<V> dc = fromState<oneChannel>(dcState);
-    DirectFormIIState<V> low = fromState<oneChannel>(lowState);
-    DirectFormIIState<V> high = fromState<oneChannel>(highState);
-    LookAheadEnvelope<V> follower{fromState<oneDetector>(envelope)};
-    for (int i = 0; i < n; ++i) {
-        const double d = ad.next();
-        offsets[static_cast<std::size_t>(i)] = d;
-        const V y = dc.tick(dcCoefficients, kernelInput(i, d), d);
-        const V t = y + (y - low.tick(lowCoefficients, y, d)) * lowGainMinusOne +
-                    (y - high.tick(highCoefficients, y, d)) * highGainMinusOne;
-        shaped[static_cast<std::size_t>(i)] = t;
-
-        const V magnitude = absLanes(t * kDetectorBoost);
-        V peak;
-        if constexpr (oneDetector) {
-            const double level = oneChannel ? magnitude[0] : maxLanes(magnitude[0], magnitude[1]);
-            peak = broadcast<V>(windows[0].push(level));
-        } else {
-            peak = V{windows[0].push(magnitude[0]), windows[1].push(magnitude[1])};
-        }
-
-        follower.step(peak, d, attackCoefficient, releaseCoefficient);
-        levels[static_cast<std::size_t>(i)] = follower.applyFloor();
-    }
-    antiDenormal = ad;
-    toState<oneChannel>(dcState, dc);
-    toState<oneChannel>(lowState, low);
-    toState<oneChannel>(highState, high);
-    toState<oneDetector>(envelope, follower.envelope);
-
-    for (int i = 0; i < n; ++i) {
-        V& level = levels[static_cast<std::size_t>(i)];
-        level = curve.apply(drive * level) / level;
-    }
-
-    unsigned wp = writePos;
-    unsigned rp = readPos;
-    const unsigned mask = ringMask;
-    // One loop for each kind of meter ballistics, so that it carries no branch on the mode.
-    meters.withBallistics(metering, [&](auto ballistics) {
-        constexpr MeterFeeds::Ballistics kind = decltype(ballistics)::value;
-        constexpr bool meterOn = kind != MeterFeeds::Ballistics::none;
-        StereoLanes loudest{};
-        for (int i = 0; i < n; ++i) {
-            const V gain = levels[static_cast<std::size_t>(i)];
-            // In the mono kernel the rings' second lane mirrors the first.
-            inputRing[wp] = shaped[static_cast<std::size_t>(i)];
-            V o = inputRing[rp] * gain;
-            o = maxLanes(minLanes(o, top), -top);
-            outputRing[rp] = o;
-            wp = (wp + 1) & mask;
-            rp = (rp + 1) & mask;
-            const V out = outputRing[wp] * outputGain;
-
-            // The mono kernel's one output (lane 0) goes to both sides.
-            constexpr int rightLane = oneChannel ? 0 : 1;
-            outputs[0][i] = out[0];
-            outputs[1][i] = out[rightLane];
-            if constexpr (meterOn) {
-                const double d = offsets[static_cast<std::size_t>(i)];
-                const V x = kernelInput(i, d);
-                meters.record<kind>(loudest, i, StereoLanes{x[0], x[rightLane]},
-                                    StereoLanes{out[0], out[rightLane]},
-                                    StereoLanes{gain[0], gain[rightLane]});
-            }
-        }
-        const double lastOffset = n > 0 ? offsets[static_cast<std::size_t>(n - 1)] : 0.0;
-        meters.handOver<kind>(loudest, n, {outputs[0].data(), outputs[1].data(), lastOffset});
-    });
-    writePos = wp;
-    readPos = rp;
+template <PimletProcessor::Layout layout> void PimletProcessor::runKernel(int n, bool monoFromBoth)
+{
+    PimletKernel<layout>(*this, n, monoFromBoth).run();
 }
 
 template void PimletProcessor::runKernel<PimletProcessor::Layout::mono>(int, bool);

@@ -1,9 +1,9 @@
 #include "engines/pimlet/PimletParameterTable.h"
 
+#include "engines/ParameterDescription.h"
+#include "engines/pimlet/PimletMapping.h"
 #include "format/FormatFixed.h"
 #include "format/FormatGainDecibels.h"
-#include "engines/pimlet/PimletMapping.h"
-#include "shell/ParameterSteps.h"
 #include "shell/TextCopy.h"
 
 #include <cmath>
@@ -27,18 +27,17 @@ enum class TextKind {
 
 using Steps = ParameterSteps;
 
-struct Description {
-    const char* name;
-    const char* label;
-    TextKind kind;
-    const char* offText;
-    const char* onText;
-    int decimals;
-    Number textNumber;
-    Number displayNumber;
-    Steps steps;
+struct Description : ParameterDescription<TextKind, Number> {
     bool stored; // the engine keeps its own copy of the value
 };
+
+// A row from its texts and numbers, and whether the engine keeps the value.
+constexpr Description row(const char* name, const char* label, TextKind kind, const char* offText,
+                          const char* onText, int decimals, Number text, Number value, Steps steps,
+                          bool stored)
+{
+    return {{name, label, kind, offText, onText, decimals, text, value, steps}, stored};
+}
 
 double zero(float)
 {
@@ -104,27 +103,27 @@ double overThreshold(float stored)
 
 constexpr Description onOff(const char* name, const char* off, const char* on)
 {
-    return {name, "", TextKind::onOff, off, on, 0, nullptr, &rounded, Steps::onOff, true};
+    return row(name, "", TextKind::onOff, off, on, 0, nullptr, &rounded, Steps::onOff, true);
 }
 constexpr Description numeric(const char* name, const char* label, int decimals, Number text,
                               Number value)
 {
-    return {name, label, TextKind::number, nullptr, nullptr, decimals,
-            text, value, Steps::none,      true};
+    return row(name, label, TextKind::number, nullptr, nullptr, decimals, text, value, Steps::none,
+               true);
 }
 constexpr Description gain(const char* name, int decimals, Number text, Number value)
 {
-    return {name, "dB",  TextKind::decibels, nullptr, nullptr, decimals,
-            text, value, Steps::none,        true};
+    return row(name, "dB", TextKind::decibels, nullptr, nullptr, decimals, text, value, Steps::none,
+               true);
 }
 // Stored and reported, but without a text or an effect.
 constexpr Description silent(const char* name, Number value, Steps steps)
 {
-    return {name, "", TextKind::none, nullptr, nullptr, 0, nullptr, value, steps, true};
+    return row(name, "", TextKind::none, nullptr, nullptr, 0, nullptr, value, steps, true);
 }
 // Lives only in the current program.
-constexpr Description kProgramSlot = {"", "",      TextKind::none, nullptr,     nullptr,
-                                      0,  nullptr, &zero,          Steps::none, false};
+constexpr Description kProgramSlot =
+    row("", "", TextKind::none, nullptr, nullptr, 0, nullptr, &zero, Steps::none, false);
 
 constexpr Description kTable[kNumSlots] = {
     /*  0 */ onOff("Process", "Off", "On"),
@@ -142,32 +141,31 @@ constexpr Description kTable[kNumSlots] = {
     /* 12 */ numeric("Knee", "%", 1, &percent, &percent),
     /* 13 */ gain("Output", 2, &adjust, &adjustDecibels),
     /* 14 */
-    {"Meters", "", TextKind::meterMode, nullptr, nullptr, 0, nullptr, &zero, Steps::threePositions,
-     true},
+    row("Meters", "", TextKind::meterMode, nullptr, nullptr, 0, nullptr, &zero,
+        Steps::threePositions, true),
     /* 15 */
-    {"MeterScale", "", TextKind::onOff, "VU", "PPM", 0, nullptr, &zero, Steps::onOff, true},
+    row("MeterScale", "", TextKind::onOff, "VU", "PPM", 0, nullptr, &zero, Steps::onOff, true),
     /* 16 */ silent(" MeterDelay ", &minusOne, Steps::none),
     /* 17 */ silent("", &zero, Steps::onOff),
     /* 18 */ kProgramSlot,
     /* 19 */ kProgramSlot,
     /* 20 */ kProgramSlot,
     /* 21 */ kProgramSlot,
-    /* 22 */ {"", "", TextKind::none, nullptr, nullptr, 0, nullptr, &zero, Steps::none, false},
+    /* 22 */ kProgramSlot,
     /* 23 */ numeric("VU Integr", "ms", 1, &vuIntegration, &vuIntegration),
     /* 24 */
-    {"VU Refer", "dBFS", TextKind::decibels, nullptr, nullptr, 1, &vuReference, &vuReference,
-     Steps::none, true},
+    row("VU Refer", "dBFS", TextKind::decibels, nullptr, nullptr, 1, &vuReference, &vuReference,
+        Steps::none, true),
     /* 25 */ numeric("PPM Integr", "ms", 3, &ppmIntegration, &ppmIntegration),
     /* 26 */ numeric("PPM Return", "ms", 3, &ppmReturn, &ppmReturn),
     /* 27 */ numeric("OverIndic", " samples ", 1, &overThreshold, &overThreshold),
     /* 28 */
-    {"KnobMode", " ", TextKind::onOff, " Circular ", " Linear ", 0, nullptr, &plain, Steps::none,
-     true},
+    row("KnobMode", " ", TextKind::onOff, " Circular ", " Linear ", 0, nullptr, &plain, Steps::none,
+        true),
 };
 
 // Indices the engine does not know: no name, no text, value 0.
-constexpr Description kUnknown = {"", "",      TextKind::none, nullptr,     nullptr,
-                                  0,  nullptr, &zero,          Steps::none, false};
+constexpr Description kUnknown = kProgramSlot;
 
 const Description& describe(int32_t index)
 {
@@ -189,12 +187,12 @@ bool PimletParameterTable::isStored(int32_t index)
 
 void PimletParameterTable::name(int32_t index, char* text)
 {
-    copyText(text, describe(index).name, kMaxTextLength);
+    describe(index).writeName(text);
 }
 
 void PimletParameterTable::label(int32_t index, char* text)
 {
-    copyText(text, describe(index).label, kMaxTextLength);
+    describe(index).writeLabel(text);
 }
 
 void PimletParameterTable::display(int32_t index, const PimletParameterValues& values, char* text)
@@ -204,12 +202,12 @@ void PimletParameterTable::display(int32_t index, const PimletParameterValues& v
     const Description& entry = describe(index);
     const float v = values.get(index);
     // A number too large to print leaves the text empty rather than as it was.
-    copyText(text, "", kMaxTextLength);
+    copyText(text, "", kParameterTextLength);
     switch (entry.kind) {
     case TextKind::none:
         return;
     case TextKind::onOff:
-        copyText(text, v >= 0.5f ? entry.onText : entry.offText, kMaxTextLength);
+        entry.writeOnOff(v, text);
         return;
     case TextKind::number:
         formatFixed(static_cast<float>(entry.textNumber(v)), entry.decimals, text);
@@ -218,7 +216,7 @@ void PimletParameterTable::display(int32_t index, const PimletParameterValues& v
         formatGainDecibels(static_cast<float>(entry.textNumber(v)), entry.decimals, text);
         return;
     case TextKind::meterMode:
-        copyText(text, meterModeText(v), kMaxTextLength);
+        copyText(text, meterModeText(v), kParameterTextLength);
         return;
     }
 }
@@ -230,7 +228,7 @@ float PimletParameterTable::displayValue(int32_t index, const PimletParameterVal
 
 bool PimletParameterTable::properties(int32_t index, vst2::VstParameterProperties* properties)
 {
-    return describeSteps(describe(index).steps, properties);
+    return describe(index).describe(properties);
 }
 
 } // namespace jrq

@@ -12,9 +12,6 @@ namespace jrq {
 
 class PimletParameterTable {
 public:
-    // Host buffers hold at least this many characters and a terminator.
-    static constexpr int kMaxTextLength = 12;
-
     // Whether the engine keeps its own copy of the index's value (the rest of 0..21 lives
     // only in the current program).
     static bool isStored(int32_t index);

@@ -139,9 +139,7 @@ void PimletProcessor::resetMeterValues()
 void PimletProcessor::runChunk(int n, float stereoMono, float meterScale, bool secondInput)
 {
     n = std::clamp(n, 0, kMaxChunk);
-    metering = meters.meteringActive.load(std::memory_order_relaxed) != 0;
-    if (metering)
-        meters.prepare(meterSettingsOf(settings, meterScale >= 0.5f), rate);
+    meters.prepareChunk([&] { return meterSettingsOf(settings, meterScale >= 0.5f); }, rate);
 
     if (settings.processOn == 0)
         passThrough(n);

@@ -60,8 +60,10 @@ public:
     int readIndex() const { return static_cast<int>(readPos); }
     int writeIndex() const { return static_cast<int>(writePos); }
 
-private:
     enum class Layout { mono, linked, unlinked };
+
+private:
+    template <Layout layout> friend class PimletKernel;
 
     void perform(uint32_t actions);
     void updateFilters();
@@ -82,7 +84,6 @@ private:
     int attack = 1; // attackSamples: the look-ahead window is attack + 2 detector values
     double attackCoef = 1.0;
     double releaseCoef = 1.0;
-    bool metering = false; // meters are computed only while an editor shows them
 
     AntiDenormal antiDenormal;
     DirectFormICoefficients dcBlocker;
