@@ -5,7 +5,7 @@
 # the deliverable's own module source (the same effect as its VST 2.4 module) with the LV2
 # entry point in place of the VST one, and the Turtle files. jrq-lv2-describe writes those,
 # and the source with the adapter's port rules, from the engine's tables at build time.
-# Only lv2_descriptor is exported.
+# Only lv2_descriptor and lv2ui_descriptor (the editor) are exported.
 set(JRQ_LV2_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lv2)
 
 function(jrq_add_lv2_plugin target)
@@ -20,6 +20,7 @@ function(jrq_add_lv2_plugin target)
     COMMENT "Describing ${ARG_BUNDLE}.lv2"
     VERBATIM)
   add_library(${target} MODULE ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/src/lv2/Lv2Entry.cpp
+              ${PROJECT_SOURCE_DIR}/src/lv2/Lv2UiEntry.cpp
               ${generated} ${turtle})
   target_link_libraries(${target} PRIVATE lv2_adapter ${ARG_LIBRARIES})
   set_target_properties(${target} PROPERTIES

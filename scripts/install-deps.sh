@@ -16,7 +16,7 @@ packages=(
   g++-mingw-w64-i686 mingw-w64-i686-dev g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
   wine wine32:i386 wine64
   lsp-plugins-vst
-  lv2-dev lilv-utils sordi liblilv-dev jalv
+  lv2-dev lilv-utils sordi liblilv-dev jalv jackd2
   sox
   ardour
 )

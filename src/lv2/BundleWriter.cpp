@@ -15,6 +15,7 @@ constexpr const char* kPrefixes = "@prefix doap: <http://usefulinc.com/ns/doap#>
                                   "@prefix rdf: <http://www.w3.org/1999/02/22-rdf-syntax-ns#> .\n"
                                   "@prefix rdfs: <http://www.w3.org/2000/01/rdf-schema#> .\n"
                                   "@prefix state: <http://lv2plug.in/ns/ext/state#> .\n"
+                                  "@prefix ui: <http://lv2plug.in/ns/extensions/ui#> .\n"
                                   "@prefix units: <http://lv2plug.in/ns/extensions/units#> .\n"
                                   "@prefix urid: <http://lv2plug.in/ns/ext/urid#> .\n\n";
 
@@ -72,6 +73,8 @@ void BundleWriter::writeManifest(std::ostream& out) const
     out << kPrefixes;
     out << "<" << identity.uri << ">\n    a lv2:Plugin ;\n    lv2:binary <" << identity.binary
         << "> ;\n    rdfs:seeAlso <" << identity.description << "> .\n";
+    out << "\n<" << identity.uiUri << ">\n    a ui:X11UI ;\n    ui:binary <" << identity.binary
+        << "> ;\n    rdfs:seeAlso <" << identity.description << "> .\n";
     for (std::size_t p = 0; p < presets.size(); ++p)
         out << "\n<" << presetUri(p) << ">\n    a pset:Preset ;\n    lv2:appliesTo <"
             << identity.uri << "> ;\n    rdfs:label " << quoted(presets[p].label)
@@ -92,6 +95,7 @@ void BundleWriter::writeDescription(std::ostream& out) const
         << "    lv2:microVersion " << identity.microVersion << " ;\n"
         << "    lv2:optionalFeature lv2:hardRTCapable, urid:map ;\n"
         << "    lv2:extensionData state:interface ;\n"
+        << "    ui:ui <" << identity.uiUri << "> ;\n"
         << "    lv2:port";
     uint32_t index = 0;
     for (const AudioPort& audio : kAudioPorts) {
@@ -113,6 +117,20 @@ void BundleWriter::writeDescription(std::ostream& out) const
     for (const ControlPort& port : ports)
         writeControl(out, port, kFirstControl + static_cast<uint32_t>(port.parameter));
     out << " .\n";
+    writeEditor(out);
+}
+
+// The editor reads the effect's meters and read-out directly, so it runs only beside the
+// plug-in instance in the host's process; it embeds itself in the host's window, is idled by
+// the host and keeps its size.
+void BundleWriter::writeEditor(std::ostream& out) const
+{
+    out << "\n<" << identity.uiUri << ">\n"
+        << "    a ui:X11UI ;\n"
+        << "    lv2:requiredFeature ui:idleInterface, ui:parent,\n"
+        << "        <http://lv2plug.in/ns/ext/instance-access> ;\n"
+        << "    lv2:optionalFeature ui:resize, ui:touch, ui:noUserResize ;\n"
+        << "    lv2:extensionData ui:idleInterface .\n";
 }
 
 void BundleWriter::writeControl(std::ostream& out, const ControlPort& port, uint32_t index) const
@@ -147,8 +165,8 @@ void BundleWriter::writePresets(std::ostream& out) const
         out << "<" << presetUri(p) << ">\n    a pset:Preset ;\n    lv2:appliesTo <" << identity.uri
             << "> ;\n    rdfs:label " << quoted(presets[p].label) << " ;\n    lv2:port";
         for (std::size_t i = 0; i < ports.size(); ++i)
-            out << (i ? " , [ " : " [ ") << "lv2:symbol \"" << ports[i].symbol
-                << "\" ; pset:value " << literal(presets[p].values[i]) << " ]";
+            out << (i ? " , [ " : " [ ") << "lv2:symbol \"" << ports[i].symbol << "\" ; pset:value "
+                << literal(presets[p].values[i]) << " ]";
         out << " .\n\n";
     }
 }

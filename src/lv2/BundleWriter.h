@@ -1,6 +1,6 @@
-// Writes the Turtle files of one plug-in's bundle: manifest.ttl (the plug-in and its
-// presets, with the binary), the plug-in's description (ports, units, ranges, positions,
-// latency, state) and presets.ttl (the factory programs).
+// Writes the Turtle files of one plug-in's bundle: manifest.ttl (the plug-in, its editor and
+// its presets, with the binary), the plug-in's description (ports, units, ranges, positions,
+// latency, state, the editor's features) and presets.ttl (the factory programs).
 #pragma once
 
 #include "lv2/ControlPort.h"
@@ -14,6 +14,7 @@ namespace jrq::lv2 {
 
 struct PluginIdentity {
     std::string uri;
+    std::string uiUri; // the plug-in's editor, an X11 UI in the same binary
     std::string name;
     std::string binary;      // the shared library's file name in the bundle
     std::string description; // the plug-in's .ttl in the bundle
@@ -43,6 +44,7 @@ public:
 
 private:
     void writeControl(std::ostream& out, const ControlPort& port, uint32_t index) const;
+    void writeEditor(std::ostream& out) const;
 
     PluginIdentity identity;
     std::vector<ControlPort> ports;

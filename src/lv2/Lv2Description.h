@@ -1,4 +1,5 @@
-// What the LV2 adapter of one plug-in module knows about it beyond the effect: its URI and
+// What the LV2 adapter of one plug-in module knows about it beyond the effect: its URI, its
+// editor's URI and
 // how each control port's value maps to the normalised parameter value. Generated at build
 // time, with the bundle's Turtle files, by jrq-lv2-describe.
 #pragma once
@@ -11,6 +12,7 @@ namespace jrq::lv2 {
 
 struct Lv2Description {
     const char* uri;
+    const char* uiUri;
     // One rule per host parameter, in parameter order.
     std::span<const PortRule> rules;
 };

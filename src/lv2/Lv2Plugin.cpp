@@ -1,5 +1,7 @@
 #include "lv2/Lv2Plugin.h"
 
+#include "shell/AEffEditor.h"
+#include "shell/AudioEffect.h"
 #include "shell/PluginFactory.h"
 
 #include <lv2/atom/atom.h>
@@ -17,14 +19,6 @@ constexpr const char* kChunkKey = "https://www.quvox-audio.com/plugins/jrq#chunk
 // Hosts that say no block size leave the effect with this largest block.
 constexpr int32_t kBlockSize = 4096;
 
-// What the adapter answers the effect as its host. The version makes it accept the host;
-// every other question gets 0, which for audioMasterPinConnected means "connected": LV2
-// connects every port before it runs.
-intptr_t VST_CALLBACK adapterHost(vst2::AEffect*, int32_t opcode, int32_t, intptr_t, void*, float)
-{
-    return opcode == vst2::audioMasterVersion ? 2400 : 0;
-}
-
 const LV2_URID_Map* uridMapOf(const LV2_Feature* const* features)
 {
     if (!features)
@@ -40,7 +34,7 @@ const LV2_URID_Map* uridMapOf(const LV2_Feature* const* features)
 std::unique_ptr<Lv2Plugin> Lv2Plugin::create(const Lv2Description& description, double sampleRate,
                                              const LV2_Feature* const* features) noexcept
 {
-    AudioEffect* made = createEffectInstance(&adapterHost);
+    AudioEffect* made = createEffectInstance(&hostCallback);
     if (!made)
         return nullptr;
     vst2::AEffect* effect = made->getAeffect();
@@ -53,6 +47,7 @@ std::unique_ptr<Lv2Plugin> Lv2Plugin::create(const Lv2Description& description, 
         return nullptr;
     }
     // From here the instance owns the effect and closes it when it goes.
+    effect->user = plugin.get();
     try {
         if (std::size_t(plugin->effect->numParams) != description.rules.size() ||
             plugin->effect->numInputs != 2 || plugin->effect->numOutputs != 2)
@@ -64,6 +59,9 @@ std::unique_ptr<Lv2Plugin> Lv2Plugin::create(const Lv2Description& description, 
         plugin->dispatch(vst2::effOpen);
         plugin->dispatch(vst2::effSetSampleRate, 0, 0, nullptr, static_cast<float>(sampleRate));
         plugin->dispatch(vst2::effSetBlockSize, 0, kBlockSize);
+        // Until the host says otherwise its ports are taken to show the effect's settings.
+        for (std::size_t n = 0; n < plugin->parameterCount(); ++n)
+            plugin->setHostValue(n, plugin->parameter(n));
         return plugin;
     } catch (...) {
         return nullptr;
@@ -72,8 +70,29 @@ std::unique_ptr<Lv2Plugin> Lv2Plugin::create(const Lv2Description& description, 
 
 Lv2Plugin::Lv2Plugin(const Lv2Description& desc, vst2::AEffect* made)
     : description(desc), effect(made), controls(desc.rules.size(), nullptr),
-      seen(desc.rules.size(), std::numeric_limits<float>::quiet_NaN())
+      seen(desc.rules.size(), std::numeric_limits<float>::quiet_NaN()),
+      hostValues(std::make_unique<std::atomic<float>[]>(desc.rules.size()))
 {
+}
+
+// What the adapter answers the effect as its host. The version makes it accept the host; the
+// user's edits in the editor go to the editor's UI, which passes them on to the host as port
+// writes. Every other question gets 0, which for audioMasterPinConnected means "connected":
+// LV2 connects every port before it runs.
+intptr_t VST_CALLBACK Lv2Plugin::hostCallback(vst2::AEffect* effect, int32_t opcode, int32_t index,
+                                              intptr_t, void*, float opt)
+{
+    if (opcode == vst2::audioMasterVersion)
+        return 2400;
+    const auto* plugin = effect ? static_cast<const Lv2Plugin*>(effect->user) : nullptr;
+    EditorLink* link = plugin ? plugin->editorLink.load() : nullptr;
+    if (!link || index < 0 || std::size_t(index) >= plugin->parameterCount())
+        return 0;
+    if (opcode == vst2::audioMasterAutomate)
+        link->edited(index, opt);
+    else if (opcode == vst2::audioMasterBeginEdit || opcode == vst2::audioMasterEndEdit)
+        link->gesture(index, opcode == vst2::audioMasterBeginEdit);
+    return 0;
 }
 
 Lv2Plugin::~Lv2Plugin()
@@ -120,10 +139,73 @@ void Lv2Plugin::applyChangedControls()
         if (std::memcmp(&value, &seen[n], sizeof value) == 0)
             continue;
         seen[n] = value;
-        // A value that is not a number leaves the parameter as it is.
-        if (const std::optional<float> v = normalisedOf(description.rules[n], value))
-            effect->setParameter(effect, static_cast<int32_t>(n), *v);
+        apply(n, value);
     }
+}
+
+float Lv2Plugin::parameter(std::size_t n) const
+{
+    return effect->getParameter(effect, static_cast<int32_t>(n));
+}
+
+void Lv2Plugin::apply(std::size_t n, float portValue)
+{
+    // A value that is not a number leaves the parameter as it is.
+    const std::optional<float> v = normalisedOf(description.rules[n], portValue);
+    if (!v)
+        return;
+    // A port that already shows the parameter's value (the editor set it and the host took
+    // the editor's port write) changes nothing: mapped back, it could differ in the last bit.
+    const float current = parameter(n);
+    if (static_cast<float>(portValueOf(description.rules[n], current)) == portValue) {
+        setHostValue(n, current);
+        return;
+    }
+    setHostValue(n, *v);
+    effect->setParameter(effect, static_cast<int32_t>(n), *v);
+}
+
+void Lv2Plugin::takeFromHost(std::size_t n, float portValue)
+{
+    if (n < parameterCount())
+        apply(n, portValue);
+}
+
+bool Lv2Plugin::openEditor(void* parentWindow, EditorLink& link)
+{
+    EditorLink* none = nullptr;
+    if (!editorLink.compare_exchange_strong(none, &link))
+        return false;
+    if (dispatch(vst2::effEditOpen, 0, 0, parentWindow) != 0)
+        return true;
+    editorLink.store(nullptr);
+    return false;
+}
+
+void Lv2Plugin::closeEditor()
+{
+    dispatch(vst2::effEditClose);
+    editorLink.store(nullptr);
+}
+
+void Lv2Plugin::idleEditor()
+{
+    dispatch(vst2::effEditIdle);
+}
+
+std::pair<int, int> Lv2Plugin::editorSize()
+{
+    vst2::ERect* rect = nullptr;
+    if (dispatch(vst2::effEditGetRect, 0, 0, &rect) == 0 || !rect)
+        return {0, 0};
+    return {rect->right - rect->left, rect->bottom - rect->top};
+}
+
+void* Lv2Plugin::editorWindow() const
+{
+    auto* object = static_cast<AudioEffect*>(effect->object);
+    const AEffEditor* editor = object ? object->getEditor() : nullptr;
+    return editor ? editor->nativeWindow() : nullptr;
 }
 
 void Lv2Plugin::run(uint32_t frames)
@@ -169,7 +251,8 @@ LV2_State_Status Lv2Plugin::restore(LV2_State_Retrieve_Function retrieve, LV2_St
     // The effect takes a writable block; the host's stays untouched.
     std::vector<unsigned char> chunk(static_cast<const unsigned char*>(data),
                                      static_cast<const unsigned char*>(data) + size);
-    const intptr_t taken = dispatch(vst2::effSetChunk, 0, static_cast<intptr_t>(size), chunk.data());
+    const intptr_t taken =
+        dispatch(vst2::effSetChunk, 0, static_cast<intptr_t>(size), chunk.data());
     if (taken < 0)
         return LV2_STATE_ERR_UNKNOWN;
     takePortsAsSeen();
@@ -181,9 +264,14 @@ LV2_State_Status Lv2Plugin::restore(LV2_State_Retrieve_Function retrieve, LV2_St
 // or after the restore) changes nothing, since those are the chunk's own.
 void Lv2Plugin::takePortsAsSeen()
 {
-    for (std::size_t n = 0; n < controls.size(); ++n)
-        if (controls[n])
-            seen[n] = *controls[n];
+    for (std::size_t n = 0; n < controls.size(); ++n) {
+        if (!controls[n])
+            continue;
+        seen[n] = *controls[n];
+        // The ports may not show the restored values: an open editor tells the host.
+        if (const std::optional<float> v = normalisedOf(description.rules[n], seen[n]))
+            setHostValue(n, *v);
+    }
 }
 
 } // namespace jrq::lv2

@@ -35,6 +35,8 @@ public:
     virtual bool onKeyDown(KeyCode&) { return false; }
     virtual bool onKeyUp(KeyCode&) { return false; }
     virtual bool setKnobMode(int32_t) { return false; }
+    // The open editor's own window (an X window id or an HWND); null while closed.
+    virtual void* nativeWindow() const { return nullptr; }
 
     // A parameter changed (from the host, the editor itself or a program load).
     virtual void setParameter(int32_t /*index*/, float /*value*/) {}

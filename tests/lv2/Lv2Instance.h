@@ -29,6 +29,8 @@ public:
     Lv2Instance& operator=(const Lv2Instance&) = delete;
 
     bool ok() const { return instance_ != nullptr; }
+    // What the host hands a UI that asks for instance access.
+    LV2_Handle handle() const { return lilv_instance_get_handle(instance_); }
 
     // Control ports by symbol; a symbol the plug-in does not have fails the test.
     void set(const std::string& symbol, float value);

@@ -47,6 +47,12 @@ bool AEffGUIEditor::onKeyUp(KeyCode& key)
     return frame && frame->onKeyUp(key);
 }
 
+void* AEffGUIEditor::nativeWindow() const
+{
+    const IPlatformFrame* window = frame ? frame->getPlatformFrame() : nullptr;
+    return window ? window->nativeWindow() : nullptr;
+}
+
 bool AEffGUIEditor::setKnobMode(int32_t mode)
 {
     setLibraryKnobMode(mode);

@@ -29,6 +29,7 @@ public:
     bool onKeyUp(KeyCode& key) override;
     // The host's request: sets the library-wide knob mode.
     bool setKnobMode(int32_t mode) override;
+    void* nativeWindow() const override;
 
     void beginEdit(int32_t index) override;
     void endEdit(int32_t index) override;

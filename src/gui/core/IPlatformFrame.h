@@ -22,6 +22,8 @@ public:
     virtual void setKeyboardFocus(bool /*wanted*/) {}
     // Called from the frame's idle: the place to pump window events without blocking.
     virtual void onIdle() {}
+    // The window's own handle (an X window id or an HWND), for hosts that embed it by id.
+    virtual void* nativeWindow() const { return nullptr; }
 };
 
 // Creates the window of a frame inside the host's parent window; null on failure.

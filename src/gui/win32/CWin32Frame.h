@@ -28,6 +28,7 @@ public:
     void invalidRect(const CRect& rect) override;
     void setKeyboardFocus(bool wanted) override;
 
+    void* nativeWindow() const override { return window; }
     HWND getWindow() const { return window; }
     static constexpr UINT kIdleIntervalMs = 50;
 

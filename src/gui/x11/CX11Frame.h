@@ -34,6 +34,7 @@ public:
     // invalid.
     void onIdle() override;
 
+    void* nativeWindow() const override { return reinterpret_cast<void*>(window); }
     Window getWindow() const { return window; }
     Display* getDisplay() const { return display; }
 
