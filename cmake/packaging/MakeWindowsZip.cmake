@@ -30,7 +30,6 @@ endfunction()
 
 get_filename_component(OUT ${OUT} ABSOLUTE)
 read_cache_entry(${BUILD64} CMAKE_PROJECT_VERSION version)
-read_cache_entry(${BUILD64} JRQ_VST_INSTALL_DIR vst_dir)
 set(top jrq-plugins-${version}-windows)
 set(staging ${OUT}/staging)
 file(REMOVE_RECURSE ${staging})
@@ -39,14 +38,16 @@ file(REMOVE ${OUT}/${top}.zip)
 # stage_build(<build> <folder name>): the build's plug-ins and jrq-render.exe in one folder.
 function(stage_build build folder)
   set(prefix "${staging}/install-${folder}")
+  # Checked before anything is installed: an absolute folder would be written to as it is.
+  read_cache_entry(${build} JRQ_VST_INSTALL_DIR vst_dir)
+  if(IS_ABSOLUTE "${vst_dir}")
+    message(FATAL_ERROR "${build} installs its plug-ins to the absolute folder ${vst_dir}; "
+                        "package it with a relative JRQ_VST_INSTALL_DIR")
+  endif()
   execute_process(COMMAND ${CMAKE_COMMAND} --install ${build} --prefix "${prefix}"
                   RESULT_VARIABLE status OUTPUT_QUIET)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "cmake --install ${build} failed: ${status}")
-  endif()
-  if(IS_ABSOLUTE "${vst_dir}")
-    message(FATAL_ERROR "${build} installs its plug-ins to the absolute folder ${vst_dir}; "
-                        "package it with a relative JRQ_VST_INSTALL_DIR")
   endif()
   file(GLOB plugins "${prefix}/${vst_dir}/*.dll")
   list(LENGTH plugins count)

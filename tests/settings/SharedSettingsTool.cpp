@@ -42,21 +42,13 @@ struct Expectation {
     float value = 0.0f;
 };
 
-bool isBankWide(int32_t index)
-{
-    for (const int32_t wide : kVersion.bankWideParameters)
-        if (wide == index)
-            return true;
-    return false;
-}
-
 // Sets every program parameter to a random value and lists what the effect then holds.
 void randomiseProgram(Orvalon& effect, std::mt19937& random, const char* when,
                       std::vector<Expectation>& expected)
 {
     std::uniform_real_distribution<float> value(0.0f, 1.0f);
     for (int32_t index = 0; index < kVersion.numParams; ++index) {
-        if (isBankWide(index))
+        if (effect.isBankWideParameter(index))
             continue;
         effect.setParameter(index, value(random));
         expected.push_back({when, index, effect.getParameter(index)});
