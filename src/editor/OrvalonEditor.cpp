@@ -251,8 +251,10 @@ void OrvalonEditor::swapPages()
     if (!frame || !currentPage || !otherPage)
         return;
     detachValueEntry();
+    // The new page takes the old one's place below the preset bar, which overlaps the pages
+    // by a row: appended, the page would be drawn over the name field's frame.
+    frame->addView(otherPage, currentPage);
     frame->removeView(currentPage, false);
-    frame->addView(otherPage);
     std::swap(currentPage, otherPage);
     frame->invalid();
 }

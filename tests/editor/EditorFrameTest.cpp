@@ -98,6 +98,26 @@ TEST_F(EditorFrameTest, PageSwitchesToggleThePagesAndTheBarStays)
     EXPECT_TRUE(host.events.empty()) << ::testing::PrintToString(host.events);
 }
 
+// The pages lie below the preset bar and share a row with the name field's top border: a
+// swap keeps the new page in the stacking place of the old one, so after a full repaint the
+// border still lies over the page and is not covered by it.
+TEST_F(EditorFrameTest, PageSwapsKeepTheNameFieldsBorderOverThePage)
+{
+    const CRect field = editor->getNameField()->getViewSize();
+    const int top = static_cast<int>(field.top);
+    for (const bool toSettings : {true, false}) {
+        click(toSettings ? 300 : 100, toSettings ? 185 : 150);
+        ASSERT_EQ(onMainPage(), !toSettings);
+        idle();
+        // Beside the field the row is the page's; along the field it must be the border's.
+        const uint32_t page = ImageWindow::last->pixel(static_cast<int>(field.left) - 2, top);
+        for (int x = static_cast<int>(field.left) + 2; x < field.right - 2; x += 7)
+            ASSERT_NE(ImageWindow::last->pixel(x, top), page)
+                << "the border is covered at x " << x
+                << (toSettings ? " on the settings page" : "");
+    }
+}
+
 TEST_F(EditorFrameTest, MetersAndLampsMoveOnlyOnTheMainPage)
 {
     readouts->levels = {{1.0f, 0.5f}};

@@ -44,9 +44,14 @@ CViewContainer::~CViewContainer()
 
 bool CViewContainer::addView(CView* view)
 {
+    return addView(view, nullptr);
+}
+
+bool CViewContainer::addView(CView* view, CView* before)
+{
     if (!view || view->isAttached() || view == this)
         return false;
-    children.push_back(view);
+    children.insert(std::find(children.begin(), children.end(), before), view);
     view->attached(this);
     view->invalid();
     return true;

@@ -22,6 +22,9 @@ public:
     // Takes over the caller's reference; false (and nothing taken) for null or a view that
     // already has a parent.
     virtual bool addView(CView* view);
+    // Adds view just below before in the stacking order (drawn before it, so where the two
+    // overlap before stays on top); at the top when before is no child.
+    bool addView(CView* view, CView* before);
     // Releases the container's reference unless withForget is false, which hands it back
     // to the caller (who must forget it later).
     virtual bool removeView(CView* view, bool withForget = true);
