@@ -2,9 +2,11 @@
 // plug-in as VST 2.4 and as LV2. One run of ardour7-lua (ardour/RenderSession.lua) scans the
 // install's VST folder with Ardour's own scanner, finds the install's LV2 bundles on
 // LV2_PATH, builds a session with stereo tracks playing a test signal, inserts each plug-in
-// in each format, sets its parameters through the host and renders the tracks through it.
-// The tests read what the host found and rendered. Skipped, with the reason, only where
-// Ardour is not installed or cannot host Linux VST plug-ins.
+// in each format, sets its parameters through the host, renders the tracks through it and
+// saves the session; a second run (ardour/RecallSession.lua), a new process, loads the
+// session and renders the tracks kept for recall again. The tests read what the host found
+// and rendered. Skipped, with the reason, only where Ardour is not installed or cannot host
+// Linux VST plug-ins.
 #include "../support/TempFolder.h"
 #include "SoundFile.h"
 
@@ -139,11 +141,13 @@ protected:
         const auto skip = rendering.log.find("SKIP: ");
         if (skip != std::string::npos)
             skipReason = rendering.log.substr(skip + 6, rendering.log.find('\n', skip) - skip - 6);
+        else if (rendering.exitStatus == 0)
+            recalling = runArdour(ardour, "RecallSession.lua");
     }
     static void TearDownTestSuite() { home.reset(); }
 
     // Ardour keeps its settings and its plug-in cache under HOME: the run touches nothing of
-    // the user's.
+    // the user's, and the second run finds what the first one scanned.
     static HostRun runArdour(const fs::path& ardour, const std::string& script)
     {
         const std::string h = home->path().string();
@@ -200,6 +204,7 @@ protected:
     static inline fs::path out;
     static inline std::string skipReason;
     static inline HostRun rendering;
+    static inline HostRun recalling;
 };
 
 TEST_F(ArdourSession, HostScanFindsEachPluginUnderItsNameAndMaker)
@@ -284,6 +289,28 @@ TEST_F(ArdourSession, Lv2PluginRendersWhatTheVstPluginRendersAtTheDefaults)
         EXPECT_LE(d.largest, 1e-6) << d.samples << " samples differ, from frame " << d.firstFrame;
         EXPECT_GT(vst.differenceFrom(input).largest, 0.01);
     }
+}
+
+// Each plug-in on a track of its own, set through the host (LV2: a factory preset, then
+// port values; VST 2.4: parameter values), renders the same samples from the saved session
+// in a new process of Ardour as it did before the session was saved; and the setting made
+// a difference, so a plug-in that came back at its defaults would fail.
+TEST_F(ArdourSession, SavedSessionRendersTheSameInANewProcess)
+{
+    ASSERT_EQ(recalling.exitStatus, 0) << "ardour7-lua failed to recall:\n" << recalling.log;
+    for (const std::string format : kFormats)
+        for (const Plugin& plugin : kPlugins) {
+            SCOPED_TRACE(format + " " + plugin.name);
+            const Render before = render(renderName(format, plugin, "recall"));
+            const Render after = render(renderName(format, plugin, "recalled"));
+            const Render defaults = render(renderName(format, plugin, "default"));
+            for (const Render* r : {&before, &after, &defaults})
+                ASSERT_TRUE(r->error.empty()) << r->error;
+            ASSERT_EQ(after.frames(), before.frames());
+            const Difference d = after.differenceFrom(before);
+            EXPECT_EQ(d.samples, 0u) << "from frame " << d.firstFrame << ", by up to " << d.largest;
+            EXPECT_GT(before.differenceFrom(defaults).largest, 0.01);
+        }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
--- What the scripts that drive Ardour share: the session's layout, the plug-ins and how to
--- drive them. Loaded with dofile; returns them in a table.
+-- What the two runs of Ardour share: RenderSession.lua builds and saves the session,
+-- RecallSession.lua opens it in a new process and renders it again. Loaded with dofile; the
+-- table it returns holds the session's layout, the plug-ins and how to drive them.
 
 local M = {}
 
@@ -22,15 +23,27 @@ M.formats = {
 }
 
 -- The plug-ins; pass names the parameter whose bottom lets audio through unchanged (delayed
--- by the latency, which the host takes back out).
+-- by the latency, which the host takes back out). recall is a setting away from every
+-- factory program: for LV2 a preset, then port values in the ports' own units; for VST 2.4
+-- normalised values only, since the plug-ins show the host a single program (they keep
+-- their bank behind it, in their chunk).
 local base = "https://www.quvox-audio.com/plugins/jrq/"
 M.plugins = {
-	{ file = "JRQ_Orvalon2", name = "JRQ Orvalon2", uri = base .. "orvalon2", pass = "Mix" },
-	{ file = "JRQ_Orvalon", name = "JRQ Orvalon", uri = base .. "orvalon", pass = "Mix" },
-	{ file = "JRQ_Pimlet", name = "JRQ Pimlet", uri = base .. "pimlet", pass = "Process" },
+	{ file = "JRQ_Orvalon2", name = "JRQ Orvalon2", uri = base .. "orvalon2", pass = "Mix",
+	  recall = { preset = "Mix Finalize 1",
+	             lv2 = { { "Speed", 30 }, { "Drive", 0.7 }, { "Knee", 40 } },
+	             lxvst = { { "Speed", 0.3 }, { "Drive", 0.7 }, { "Knee", 0.4 } } } },
+	{ file = "JRQ_Orvalon", name = "JRQ Orvalon", uri = base .. "orvalon", pass = "Mix",
+	  recall = { preset = "Mix Extra Pressure",
+	             lv2 = { { "Speed", 80 }, { "Drive", 0.68 }, { "LowFreq", 250 } },
+	             lxvst = { { "Speed", 0.8 }, { "Drive", 0.68 }, { "LowFreq", 0.6 } } } },
+	{ file = "JRQ_Pimlet", name = "JRQ Pimlet", uri = base .. "pimlet", pass = "Process",
+	  recall = { preset = "Bass Line Track",
+	             lv2 = { { "Speed", 35 }, { "Drive", 9.5 }, { "LowAdjust", -3 } },
+	             lxvst = { { "Speed", 0.35 }, { "Drive", 0.7 }, { "LowAdjust", 0.375 } } } },
 }
 
--- The track that holds a plug-in on its own at a setting ("default").
+-- The track that holds a plug-in on its own at a setting ("default" or "recall").
 function M.track_name (setting, format, p)
 	return setting .. " " .. format.key .. " " .. p.file
 end

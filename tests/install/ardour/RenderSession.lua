@@ -3,7 +3,8 @@
 -- LV2_PATH, which the caller sets), a session with stereo tracks plays a region of a test
 -- signal through each plug-in, in each format, parameters are set through the host, and
 -- the host renders the track through the plug-in into float WAV files (its "bounce with
--- processing", which takes the plug-in's reported latency back out).
+-- processing", which takes the plug-in's reported latency back out). The session is saved
+-- for RecallSession.lua, which renders its recall tracks again in a new process.
 --
 --   LV2_PATH=LV2_FOLDER ardour7-lua RenderSession.lua VST_FOLDER OUT_FOLDER
 --
@@ -14,8 +15,9 @@
 -- input (the region every track plays, starting at lead_in on the timeline) and, for each
 -- format F (lxvst, lv2) and plug-in file JRQ_X: F-JRQ_X-drive (Drive at its top),
 -- F-JRQ_X-pass (set to pass audio unchanged), F-chain (all three in a row at their pass
--- settings), and, from a track of its own and from rest, F-JRQ_X-default (as inserted);
--- each covers the timeline from 0 to lead_in plus the region's length.
+-- settings), and, each from a track of its own and from rest, F-JRQ_X-default (as
+-- inserted) and F-JRQ_X-recall (at its recall setting); each covers the timeline from 0 to
+-- lead_in plus the region's length.
 -- A line "SKIP: reason" on stdout means this Ardour cannot host Linux VST plug-ins;
 -- "Error: ..." and a non-zero exit, a failure. The test's HOME holds the generator script
 -- (JRQ Test Signal).
@@ -145,11 +147,24 @@ local function render_settings (track, format)
 	jrq.render (track, last_in_chain, out_folder, format.key .. "-chain")
 end
 
--- The plug-in on a track of its own at a setting: "default" leaves it as inserted.
--- Rendered once it has come to rest.
+-- The plug-in on a track of its own at a setting: "default" leaves it as inserted, "recall"
+-- sets it as its recall table says. Rendered once it has come to rest; the recall tracks
+-- also by RecallSession.lua after loading the session.
 local function set_up_track (region, setting, format, p)
 	local track = track_playing (region, jrq.track_name (setting, format, p))
-	insert_plugin (track, format, p)
+	local processor = insert_plugin (track, format, p)
+	if setting == "default" then
+		return
+	end
+	local recall = p.recall
+	if format.key == "lv2" then
+		local plugin = processor:to_insert ():plugin (0)
+		local preset = plugin:preset_by_label (recall.preset)
+		assert (preset and plugin:load_preset (preset), "no preset " .. recall.preset)
+	end
+	for _, value in ipairs (recall[format.key]) do
+		jrq.set_parameter (processor, value[1], value[2])
+	end
 end
 
 local function main ()
@@ -169,7 +184,7 @@ local function main ()
 
 	local region = test_signal_region ()
 	-- The plug-ins rendered from rest come first: they settle while the other tracks render.
-	for _, setting in ipairs ({ "default" }) do
+	for _, setting in ipairs ({ "default", "recall" }) do
 		for _, format in ipairs (jrq.formats) do
 			for _, p in ipairs (jrq.plugins) do
 				set_up_track (region, setting, format, p)
@@ -181,6 +196,7 @@ local function main ()
 		render_settings (track_playing (region, format.key), format)
 	end
 	jrq.render_settled (out_folder, "default", "default", all_set)
+	jrq.render_settled (out_folder, "recall", "recall", all_set)
 	write_loaded_binaries ()
 	Session:save_state ("")
 	close_session ()
