@@ -1,9 +1,12 @@
-// The installed plug-ins in a host users run: Debian's Ardour, without a screen. One run of
-// ardour7-lua (ardour/RenderSession.lua) scans the install's VST folder with Ardour's own
-// scanner, builds a session with a stereo track playing a test signal, inserts each plug-in
-// there, sets its parameters through the host and renders the track through it; the tests
-// read what the host found and rendered. Skipped, with the reason, only where Ardour is not
-// installed or cannot host Linux VST plug-ins.
+// The installed plug-ins in a host users run: Debian's Ardour, without a screen, with each
+// plug-in as VST 2.4 and as LV2. One run of ardour7-lua (ardour/RenderSession.lua) scans the
+// install's VST folder with Ardour's own scanner, finds the install's LV2 bundles on
+// LV2_PATH, builds a session with stereo tracks playing a test signal, inserts each plug-in
+// in each format, sets its parameters through the host, renders the tracks through it and
+// saves the session; a second run (ardour/RecallSession.lua), a new process, loads the
+// session and renders the tracks kept for recall again. The tests read what the host found
+// and rendered. Skipped, with the reason, only where Ardour is not installed or cannot host
+// Linux VST plug-ins.
 #include "../support/TempFolder.h"
 #include "SoundFile.h"
 
@@ -27,18 +30,29 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kVstFolder = JRQ_INSTALLED_VST_DIR;
+const fs::path kLv2Folder = JRQ_INSTALLED_LV2_DIR;
 const fs::path kScripts = JRQ_ARDOUR_SCRIPTS;
 const char* const kMaker = "www.quvox-audio.com";
 
 struct Plugin {
     const char* file;
     const char* name;
+    const char* uri;
 };
 const Plugin kPlugins[] = {
-    {"JRQ_Orvalon2", "JRQ Orvalon2"},
-    {"JRQ_Orvalon", "JRQ Orvalon"},
-    {"JRQ_Pimlet", "JRQ Pimlet"},
+    {"JRQ_Orvalon2", "JRQ Orvalon2", "https://www.quvox-audio.com/plugins/jrq/orvalon2"},
+    {"JRQ_Orvalon", "JRQ Orvalon", "https://www.quvox-audio.com/plugins/jrq/orvalon"},
+    {"JRQ_Pimlet", "JRQ Pimlet", "https://www.quvox-audio.com/plugins/jrq/pimlet"},
 };
+
+// The formats Ardour hosts each plug-in in, as the scripts name their renders.
+const char* const kFormats[] = {"lxvst", "lv2"};
+
+// The render of a plug-in in a format at a setting: F-JRQ_X-SETTING.
+std::string renderName(const std::string& format, const Plugin& plugin, const std::string& setting)
+{
+    return format + "-" + plugin.file + "-" + setting;
+}
 
 std::string readText(const fs::path& path)
 {
@@ -61,6 +75,13 @@ fs::path onPath(const std::string& program)
     return {};
 }
 
+// Where and how much two renders differ, over both sides.
+struct Difference {
+    size_t samples = 0; // that differ at all
+    size_t firstFrame = 0;
+    double largest = 0;
+};
+
 // A rendered pair of mono files, NAME-left.wav and NAME-right.wav.
 struct Render {
     std::vector<double> left;
@@ -76,6 +97,26 @@ struct Render {
                 peak = std::max(peak, std::abs(x));
         return peak;
     }
+    // Over the frames both renders have.
+    Difference differenceFrom(const Render& other) const
+    {
+        Difference d;
+        for (auto [mine, theirs] : {std::pair{&left, &other.left}, {&right, &other.right}})
+            for (size_t i = 0; i < std::min(mine->size(), theirs->size()); ++i) {
+                const double apart = std::abs((*mine)[i] - (*theirs)[i]);
+                if (apart == 0.0)
+                    continue;
+                d.firstFrame = d.samples++ == 0 ? i : std::min(d.firstFrame, i);
+                d.largest = std::max(d.largest, apart);
+            }
+        return d;
+    }
+};
+
+// One run of ardour7-lua: how it ended and what it wrote to its terminal.
+struct HostRun {
+    int exitStatus = -1;
+    std::string log;
 };
 
 class ArdourSession : public ::testing::Test {
@@ -96,28 +137,36 @@ protected:
         out = home->path() / "out";
         fs::create_directories(out);
 
-        // Ardour keeps its settings and its plug-in cache under HOME: the run touches
-        // nothing of the user's.
-        const std::string h = home->path().string();
-        const std::string command =
-            "env HOME='" + h + "' XDG_CONFIG_HOME='" + h + "/.config' XDG_CACHE_HOME='" + h +
-            "/.cache' XDG_DATA_HOME='" + h + "/.local/share' '" + ardour.string() + "' '" +
-            (kScripts / "RenderSession.lua").string() + "' '" + kVstFolder.string() + "' '" +
-            out.string() + "' >'" + (out / "log.txt").string() + "' 2>&1";
-        const int status = std::system(command.c_str());
-        exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        log = readText(out / "log.txt");
-        const auto skip = log.find("SKIP: ");
+        rendering = runArdour(ardour, "RenderSession.lua");
+        const auto skip = rendering.log.find("SKIP: ");
         if (skip != std::string::npos)
-            skipReason = log.substr(skip + 6, log.find('\n', skip) - skip - 6);
+            skipReason = rendering.log.substr(skip + 6, rendering.log.find('\n', skip) - skip - 6);
+        else if (rendering.exitStatus == 0)
+            recalling = runArdour(ardour, "RecallSession.lua");
     }
     static void TearDownTestSuite() { home.reset(); }
+
+    // Ardour keeps its settings and its plug-in cache under HOME: the run touches nothing of
+    // the user's, and the second run finds what the first one scanned.
+    static HostRun runArdour(const fs::path& ardour, const std::string& script)
+    {
+        const std::string h = home->path().string();
+        const fs::path logFile = out / (script + ".log");
+        const std::string command =
+            "env HOME='" + h + "' XDG_CONFIG_HOME='" + h + "/.config' XDG_CACHE_HOME='" + h +
+            "/.cache' XDG_DATA_HOME='" + h + "/.local/share' LV2_PATH='" + kLv2Folder.string() +
+            "' '" + ardour.string() + "' '" + (kScripts / script).string() + "' '" +
+            kVstFolder.string() + "' '" + out.string() + "' >'" + logFile.string() + "' 2>&1";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status),
+                readText(logFile)};
+    }
 
     void SetUp() override
     {
         if (!skipReason.empty())
             GTEST_SKIP() << skipReason;
-        ASSERT_EQ(exitStatus, 0) << "ardour7-lua failed:\n" << log;
+        ASSERT_EQ(rendering.exitStatus, 0) << "ardour7-lua failed:\n" << rendering.log;
     }
 
     static Render render(const std::string& name)
@@ -154,8 +203,8 @@ protected:
     static inline std::unique_ptr<jrq::test::TempFolder> home;
     static inline fs::path out;
     static inline std::string skipReason;
-    static inline std::string log;
-    static inline int exitStatus = -1;
+    static inline HostRun rendering;
+    static inline HostRun recalling;
 };
 
 TEST_F(ArdourSession, HostScanFindsEachPluginUnderItsNameAndMaker)
@@ -169,8 +218,27 @@ TEST_F(ArdourSession, HostScanFindsEachPluginUnderItsNameAndMaker)
     }
 }
 
-// Each plug-in set to pass audio unchanged (Orvalon2 and Orvalon: Mix 0, Pimlet: Process
-// off) with Drive at its top, and then all three of them in a row.
+// Each LV2 plug-in is known to the host by its URI and name, and what ran in the host's
+// process is the binary of the installed bundle (Ardour's records of LV2 plug-ins name no
+// file; the process's memory map does).
+TEST_F(ArdourSession, HostLoadsEachLv2PluginByItsUriFromTheInstalledBundle)
+{
+    const std::string found = readText(out / "lv2.txt");
+    const std::string loaded = readText(out / "loaded.txt");
+    for (const Plugin& plugin : kPlugins) {
+        const std::string line = std::string(plugin.uri) + "\t" + plugin.name + "\t";
+        EXPECT_NE(found.find(line), std::string::npos) << "not found: " << line << "in:\n" << found;
+        const std::string bundle = std::string(plugin.file) + ".lv2";
+        const fs::path binary = kLv2Folder / bundle / (std::string(plugin.file) + ".so");
+        EXPECT_NE(loaded.find(binary.lexically_normal().string() + "\n"), std::string::npos)
+            << "not loaded: " << binary << " but:\n"
+            << loaded;
+    }
+}
+
+// Each plug-in, in each format, set to pass audio unchanged (Orvalon2 and Orvalon: Mix at
+// its bottom, Pimlet: Process off) with Drive at its top, and then all three of them in a
+// row.
 TEST_F(ArdourSession, PassSettingGivesTheInputBackWithoutDelay)
 {
     const Render input = render("input");
@@ -179,9 +247,11 @@ TEST_F(ArdourSession, PassSettingGivesTheInputBackWithoutDelay)
     EXPECT_GT(input.peak(), 0.5);
     EXPECT_NE(input.left, input.right);
 
-    for (const Plugin& plugin : kPlugins)
-        expectInputBack(input, std::string(plugin.file) + "-pass");
-    expectInputBack(input, "chain");
+    for (const std::string format : kFormats) {
+        for (const Plugin& plugin : kPlugins)
+            expectInputBack(input, renderName(format, plugin, "pass"));
+        expectInputBack(input, format + "-chain");
+    }
 }
 
 // Drive at its top pushes the test signal (peaks near -3.7 dBFS) well up, and the output
@@ -189,13 +259,58 @@ TEST_F(ArdourSession, PassSettingGivesTheInputBackWithoutDelay)
 TEST_F(ArdourSession, HotDriveStaysAtOrBelowFullScale)
 {
     const double inputPeak = render("input").peak();
+    for (const std::string format : kFormats)
+        for (const Plugin& plugin : kPlugins) {
+            SCOPED_TRACE(renderName(format, plugin, "drive"));
+            const Render driven = render(renderName(format, plugin, "drive"));
+            ASSERT_TRUE(driven.error.empty()) << driven.error;
+            EXPECT_LE(driven.peak(), 1.0);
+            EXPECT_GT(driven.peak(), 1.3 * inputPeak);
+        }
+}
+
+// Both formats run the same effect: as inserted, at their defaults and from rest, the LV2
+// plug-in and the VST 2.4 plug-in render the same sound in Ardour, and that is not the input
+// unchanged (the pass render is the input, lined up). Not to the last bit: the host runs the
+// two formats differently while the transport stands, which leaves their states at rest a
+// few 1e-16 apart; that shows in the lead-in of silence and, now and then, as a flip of the
+// last bit of a float sample (3e-8 at most, seen).
+TEST_F(ArdourSession, Lv2PluginRendersWhatTheVstPluginRendersAtTheDefaults)
+{
     for (const Plugin& plugin : kPlugins) {
         SCOPED_TRACE(plugin.name);
-        const Render driven = render(std::string(plugin.file) + "-drive");
-        ASSERT_TRUE(driven.error.empty()) << driven.error;
-        EXPECT_LE(driven.peak(), 1.0);
-        EXPECT_GT(driven.peak(), 1.3 * inputPeak);
+        const Render vst = render(renderName("lxvst", plugin, "default"));
+        const Render lv2 = render(renderName("lv2", plugin, "default"));
+        const Render input = render(renderName("lxvst", plugin, "pass"));
+        for (const Render* r : {&vst, &lv2, &input})
+            ASSERT_TRUE(r->error.empty()) << r->error;
+        ASSERT_EQ(lv2.frames(), vst.frames());
+        const Difference d = lv2.differenceFrom(vst);
+        EXPECT_LE(d.largest, 1e-6) << d.samples << " samples differ, from frame " << d.firstFrame;
+        EXPECT_GT(vst.differenceFrom(input).largest, 0.01);
     }
+}
+
+// Each plug-in on a track of its own, set through the host (LV2: a factory preset, then
+// port values; VST 2.4: parameter values), renders the same samples from the saved session
+// in a new process of Ardour as it did before the session was saved; and the setting made
+// a difference, so a plug-in that came back at its defaults would fail.
+TEST_F(ArdourSession, SavedSessionRendersTheSameInANewProcess)
+{
+    ASSERT_EQ(recalling.exitStatus, 0) << "ardour7-lua failed to recall:\n" << recalling.log;
+    for (const std::string format : kFormats)
+        for (const Plugin& plugin : kPlugins) {
+            SCOPED_TRACE(format + " " + plugin.name);
+            const Render before = render(renderName(format, plugin, "recall"));
+            const Render after = render(renderName(format, plugin, "recalled"));
+            const Render defaults = render(renderName(format, plugin, "default"));
+            for (const Render* r : {&before, &after, &defaults})
+                ASSERT_TRUE(r->error.empty()) << r->error;
+            ASSERT_EQ(after.frames(), before.frames());
+            const Difference d = after.differenceFrom(before);
+            EXPECT_EQ(d.samples, 0u) << "from frame " << d.firstFrame << ", by up to " << d.largest;
+            EXPECT_GT(before.differenceFrom(defaults).largest, 0.01);
+        }
 }
 
 } // namespace
