@@ -125,18 +125,21 @@ function(jrq_add_window_test target)
     return()
   endif()
   set(test ${JRQ_TEST_PREFIX}${target})
+  # -noreset: Xvfb would otherwise reset when its last client goes (between two test cases,
+  # or when a host the test started quits), and a test connecting during the reset finds no
+  # display.
   if(CMAKE_CROSSCOMPILING)
     # The display stays up until wineserver has ended; the window tests share a wine prefix
     # of their own.
     add_test(NAME ${test}
-      COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
+      COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24 -noreset"
               sh -c "\"$0\" \"$1\"; status=$?; wineserver -w; exit $status"
               ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${target}>)
     jrq_run_under_wine(${test} ${CMAKE_BINARY_DIR}/wineprefix-x11)
     set_tests_properties(${test} PROPERTIES TIMEOUT 600)
   else()
     add_test(NAME ${test}
-      COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24" $<TARGET_FILE:${target}>)
+      COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24 -noreset" $<TARGET_FILE:${target}>)
     set_tests_properties(${test} PROPERTIES TIMEOUT 300)
     if(JRQ_SANITIZE)
       # Full stacks through cairo (built without frame pointers), so the leak exception

@@ -8,16 +8,13 @@
 
 #include "../support/ChildProcess.h"
 #include "../support/TempFolder.h"
+#include "EditorCases.h"
 #include "Lv2World.h"
-#include "engines/pimlet/PimletParam.h"
-#include "layout/orvalon/OrvalonLayouts.h"
-#include "layout/pimlet/PimletLayout.h"
 
 #include "../gui/X11TestHost.h"
 
 #include <X11/keysym.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -34,30 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 using jrq::testing::ChildProcess;
 using jrq::testing::X11Host;
-
-struct JalvCase {
-    const char* name; // the plug-in's name, jalv's window title
-    const char* uri;
-    const layout::EditorLayout& layout;
-    int32_t drive;
-    int32_t toggle;
-};
-
-void PrintTo(const JalvCase& jalvCase, std::ostream* out)
-{
-    *out << jalvCase.name;
-}
-
-const JalvCase kCases[] = {
-    {"JRQ Orvalon2", "https://www.quvox-audio.com/plugins/jrq/orvalon2", layout::kOrvalon2Layout,
-     layout::orvalon::kDrive, layout::kOrvalon2Numbering.brickwall},
-    {"JRQ Orvalon", "https://www.quvox-audio.com/plugins/jrq/orvalon", layout::kOrvalon1Layout,
-     layout::orvalon::kDrive, layout::kOrvalon1Numbering.brickwall},
-    {"JRQ Pimlet", "https://www.quvox-audio.com/plugins/jrq/pimlet", layout::kPimletLayout,
-     pimlet::Drive, pimlet::Link},
-};
-
-constexpr uint32_t kFirstControl = 5;
 
 bool onPath(const char* program)
 {
@@ -133,7 +106,7 @@ std::optional<float> savedValue(const fs::path& stateFile, const std::string& sy
     return std::stof(match[1].str());
 }
 
-class JalvEditorTest : public ::testing::TestWithParam<JalvCase> {
+class JalvEditorTest : public ::testing::TestWithParam<EditorCase> {
 protected:
     static void SetUpTestSuite()
     {
@@ -298,9 +271,7 @@ TEST_P(JalvEditorTest, EditsInTheEditorReachJalvsPorts)
     // jalv's whole window, its menu bar above the editor, for the record.
     XWindowAttributes whole{};
     XGetWindowAttributes(display.get(), window, &whole);
-    std::string shot = std::string("lv2-jalv-") + GetParam().name;
-    std::replace(shot.begin(), shot.end(), ' ', '-');
-    X11Host(whole.width, whole.height).screenshot(window, shot);
+    X11Host(whole.width, whole.height).screenshot(window, "lv2-jalv-" + shortName(GetParam()));
 
     const auto [toggleX, toggleY] = centreOf(GetParam().toggle);
     display.clickAt(*editor, toggleX, toggleY);
@@ -317,12 +288,8 @@ TEST_P(JalvEditorTest, EditsInTheEditorReachJalvsPorts)
     EXPECT_NE(*drive, defaultOf(GetParam().drive));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPlugin, JalvEditorTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             name.erase(0, 4);
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryPlugin, JalvEditorTest, ::testing::ValuesIn(kEditorCases),
+                         [](const auto& info) { return shortName(info.param); });
 
 } // namespace
 } // namespace jrq::lv2::test

@@ -7,11 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "../support/SettingsSandbox.h"
+#include "EditorCases.h"
 #include "Lv2Instance.h"
 #include "Lv2World.h"
-#include "engines/pimlet/PimletParam.h"
-#include "layout/orvalon/OrvalonLayouts.h"
-#include "layout/pimlet/PimletLayout.h"
 
 #include "../gui/X11TestHost.h"
 
@@ -32,30 +30,6 @@ namespace jrq::lv2::test {
 namespace {
 
 using jrq::testing::X11Host;
-
-struct EditorCase {
-    const char* name;
-    const char* uri;
-    const layout::EditorLayout& layout;
-    int32_t drive;  // a knob
-    int32_t toggle; // a switch of the main page
-};
-
-const EditorCase kCases[] = {
-    {"Orvalon2", "https://www.quvox-audio.com/plugins/jrq/orvalon2", layout::kOrvalon2Layout,
-     layout::orvalon::kDrive, layout::kOrvalon2Numbering.brickwall},
-    {"Orvalon", "https://www.quvox-audio.com/plugins/jrq/orvalon", layout::kOrvalon1Layout,
-     layout::orvalon::kDrive, layout::kOrvalon1Numbering.brickwall},
-    {"Pimlet", "https://www.quvox-audio.com/plugins/jrq/pimlet", layout::kPimletLayout,
-     pimlet::Drive, pimlet::Link},
-};
-
-void PrintTo(const EditorCase& editorCase, std::ostream* out)
-{
-    *out << editorCase.name;
-}
-
-constexpr uint32_t kFirstControl = 5;
 
 struct PortWrite {
     uint32_t port;
@@ -234,7 +208,7 @@ TEST_P(Lv2EditorTest, OpensInTheHostsWindowAtItsSizeAndClosesAgain)
     XFree(children);
     EXPECT_EQ(side.size, std::make_pair(GetParam().layout.width, GetParam().layout.height));
     idleFor(200);
-    display.screenshot(parent, std::string("lv2-ui-") + GetParam().name);
+    display.screenshot(parent, "lv2-ui-" + shortName(GetParam()));
     EXPECT_TRUE(side.writes.empty()) << "nothing changed, so the host is told nothing";
 
     // One editor per instance: a second UI is refused and leaves the first open.
@@ -342,8 +316,8 @@ TEST_P(Lv2EditorTest, RestoredSettingsAreWrittenToTheHostsPorts)
     EXPECT_EQ(side.lastWrite(kFirstControl + GetParam().toggle), other.get(toggle));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPlugin, Lv2EditorTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryPlugin, Lv2EditorTest, ::testing::ValuesIn(kEditorCases),
+                         [](const auto& info) { return shortName(info.param); });
 
 } // namespace
 } // namespace jrq::lv2::test
