@@ -32,14 +32,6 @@ size_t loudestFrame(const Audio& audio, size_t first, size_t last)
     return loudest;
 }
 
-// A number from the --json output, e.g. "outputPeakDbfs".
-double jsonField(const std::string& json, const std::string& field)
-{
-    std::smatch match;
-    const std::regex pattern("\"" + field + "\": (-?[0-9.]+)");
-    return std::regex_search(json, match, pattern) ? std::stod(match[1]) : NAN;
-}
-
 size_t lineCount(const std::string& text)
 {
     return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
