@@ -21,10 +21,9 @@ constexpr size_t kAtomBytes = 16384;
 constexpr const char* kProvidedFeatures[] = {LV2_URID__map, LV2_URID__unmap, LV2_OPTIONS__options,
                                              LV2_BUF_SIZE__boundedBlockLength,
                                              LV2_CORE__hardRTCapable};
-constexpr const char* kProvidedOptions[] = {LV2_BUF_SIZE__minBlockLength,
-                                            LV2_BUF_SIZE__maxBlockLength,
-                                            LV2_BUF_SIZE__nominalBlockLength,
-                                            LV2_PARAMETERS__sampleRate};
+constexpr const char* kProvidedOptions[] = {
+    LV2_BUF_SIZE__minBlockLength, LV2_BUF_SIZE__maxBlockLength, LV2_BUF_SIZE__nominalBlockLength,
+    LV2_PARAMETERS__sampleRate};
 
 template <size_t N> bool provided(const char* const (&list)[N], const char* uri)
 {
@@ -73,26 +72,28 @@ std::unique_ptr<Lv2Instance> Lv2Instance::create(Lv2World& world, const LilvPlug
 
 Lv2Instance::Lv2Instance(Lv2World& world, const LilvPlugin* plugin, double sampleRate,
                          uint32_t maxBlock)
-    : world_(world), plugin_(plugin), ports_(describePorts(world, plugin)),
-      sampleRate_(sampleRate), maxBlock_(std::max(maxBlock, 1u)),
-      maxBlockValue_(static_cast<int32_t>(maxBlock_)),
-      sampleRateValue_(static_cast<float>(sampleRate)),
-      optionsFeature_{LV2_OPTIONS__options, options_.data()},
-      boundedBlockFeature_{LV2_BUF_SIZE__boundedBlockLength, nullptr},
-      controls_(ports_.size(), 0.0f), signals_(ports_.size()), atoms_(ports_.size()),
-      sequenceType_(world.urid(LV2_ATOM__Sequence)), chunkType_(world.urid(LV2_ATOM__Chunk)),
-      latencyPort_(static_cast<uint32_t>(ports_.size()))
+    : world_(world), plugin_(plugin), ports_(describePorts(world, plugin)), sampleRate_(sampleRate),
+      maxBlock_(std::max(maxBlock, 1u)), maxBlockValue_(static_cast<int32_t>(maxBlock_)),
+      sampleRateValue_(static_cast<float>(sampleRate)), controls_(ports_.size(), 0.0f),
+      signals_(ports_.size()), atoms_(ports_.size()), sequenceType_(world.urid(LV2_ATOM__Sequence)),
+      chunkType_(world.urid(LV2_ATOM__Chunk)), latencyPort_(static_cast<uint32_t>(ports_.size()))
 {
-    const uint32_t intType = world.urid(LV2_ATOM__Int);
-    const auto option = [&](const char* key, uint32_t type, const void* value) {
-        return LV2_Options_Option{LV2_OPTIONS_INSTANCE, 0, world.urid(key), sizeof(int32_t), type,
-                                  value};
+    const auto makeOption = [&world](const char* key, const char* type, const void* value) {
+        LV2_Options_Option option{};
+        option.context = LV2_OPTIONS_INSTANCE;
+        option.key = world.urid(key);
+        option.size = sizeof(int32_t); // an atom:Int and an atom:Float alike
+        option.type = world.urid(type);
+        option.value = value;
+        return option;
     };
-    options_ = {option(LV2_BUF_SIZE__minBlockLength, intType, &minBlockValue_),
-                option(LV2_BUF_SIZE__maxBlockLength, intType, &maxBlockValue_),
-                option(LV2_BUF_SIZE__nominalBlockLength, intType, &maxBlockValue_),
-                option(LV2_PARAMETERS__sampleRate, world.urid(LV2_ATOM__Float), &sampleRateValue_),
-                LV2_Options_Option{LV2_OPTIONS_INSTANCE, 0, 0, 0, 0, nullptr}};
+    // The last option, all zeros, ends the list.
+    options_ = {makeOption(LV2_BUF_SIZE__minBlockLength, LV2_ATOM__Int, &minBlockValue_),
+                makeOption(LV2_BUF_SIZE__maxBlockLength, LV2_ATOM__Int, &maxBlockValue_),
+                makeOption(LV2_BUF_SIZE__nominalBlockLength, LV2_ATOM__Int, &maxBlockValue_),
+                makeOption(LV2_PARAMETERS__sampleRate, LV2_ATOM__Float, &sampleRateValue_),
+                LV2_Options_Option{}};
+    optionsFeature_.data = options_.data();
     for (const LV2_Feature* const* feature = world.features(); *feature; ++feature)
         features_.push_back(*feature);
     features_.insert(features_.end(), {&optionsFeature_, &boundedBlockFeature_, nullptr});
@@ -139,9 +140,9 @@ void Lv2Instance::connectPorts()
         void* buffer = nullptr;
         switch (port.kind) {
         case Lv2Port::Kind::control:
-            controls_[port.index] = std::isfinite(port.defaultValue)   ? port.defaultValue
-                                    : std::isfinite(port.minimum)      ? port.minimum
-                                                                       : 0.0f;
+            controls_[port.index] = std::isfinite(port.defaultValue) ? port.defaultValue
+                                    : std::isfinite(port.minimum)    ? port.minimum
+                                                                     : 0.0f;
             buffer = &controls_[port.index];
             if (port.reportsLatency)
                 latencyPort_ = port.index;
@@ -175,9 +176,8 @@ const Lv2Port* Lv2Instance::port(const std::string& symbol) const
 
 float* Lv2Instance::control(uint32_t index)
 {
-    return index < ports_.size() && ports_[index].kind == Lv2Port::Kind::control
-               ? &controls_[index]
-               : nullptr;
+    return index < ports_.size() && ports_[index].kind == Lv2Port::Kind::control ? &controls_[index]
+                                                                                 : nullptr;
 }
 
 float Lv2Instance::latency() const
@@ -247,17 +247,22 @@ void Lv2Instance::restore(const LilvState* state)
 }
 
 // Values for ports the plug-in does not have, or that are not control inputs, are left
-// out: a state saved by another version of the plug-in may hold them.
+// out: a state saved by another version of the plug-in may hold them. Called from lilv,
+// which is C: nothing may throw back into it.
 void Lv2Instance::setPortValue(const char* symbol, void* self, const void* value, uint32_t size,
-                               uint32_t type)
+                               uint32_t type) noexcept
 {
-    auto* instance = static_cast<Lv2Instance*>(self);
-    const Lv2Port* port = symbol ? instance->port(symbol) : nullptr;
-    if (port == nullptr || !port->isControlInput() || value == nullptr)
-        return;
-    const float number = floatOf(instance->world_, value, size, type);
-    if (!std::isnan(number))
-        instance->controls_[port->index] = number;
+    try {
+        auto* instance = static_cast<Lv2Instance*>(self);
+        const Lv2Port* port = symbol ? instance->port(symbol) : nullptr;
+        if (port == nullptr || !port->isControlInput() || value == nullptr)
+            return;
+        const float number = floatOf(instance->world_, value, size, type);
+        if (!std::isnan(number))
+            instance->controls_[port->index] = number;
+    } catch (...) {
+        // The value is left out, as one of a type the port cannot take.
+    }
 }
 
 } // namespace jrq::lv2host

@@ -8,6 +8,7 @@
 #include "lv2host/Lv2World.h"
 
 #include <lv2/atom/atom.h>
+#include <lv2/buf-size/buf-size.h>
 #include <lv2/options/options.h>
 
 #include <array>
@@ -74,7 +75,7 @@ private:
     void connectPorts();
     void emptyAtomSequences();
     static void setPortValue(const char* symbol, void* self, const void* value, uint32_t size,
-                             uint32_t type);
+                             uint32_t type) noexcept;
 
     Lv2World& world_;
     const LilvPlugin* plugin_;
@@ -89,13 +90,13 @@ private:
     int32_t maxBlockValue_;
     float sampleRateValue_;
     std::array<LV2_Options_Option, 5> options_{};
-    LV2_Feature optionsFeature_;
-    LV2_Feature boundedBlockFeature_;
+    LV2_Feature optionsFeature_{LV2_OPTIONS__options, nullptr};
+    LV2_Feature boundedBlockFeature_{LV2_BUF_SIZE__boundedBlockLength, nullptr};
     std::vector<const LV2_Feature*> features_;
 
-    std::vector<float> controls_;                // one value per port; used by control ports
-    std::vector<std::vector<float>> signals_;    // audio, CV and unknown ports: maxBlock each
-    std::vector<std::vector<uint64_t>> atoms_;   // atom ports; 64-bit words keep them aligned
+    std::vector<float> controls_;              // one value per port; used by control ports
+    std::vector<std::vector<float>> signals_;  // audio, CV and unknown ports: maxBlock each
+    std::vector<std::vector<uint64_t>> atoms_; // atom ports; 64-bit words keep them aligned
     std::vector<float*> audioIn_;
     std::vector<float*> audioOut_;
     std::vector<LV2_Atom_Sequence*> atomIn_;

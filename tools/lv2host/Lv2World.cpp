@@ -15,8 +15,8 @@ Lv2World::Lv2World(const std::string& lv2Path) : Lv2World(&lv2Path) {}
 
 Lv2World::Lv2World(const std::string* lv2Path)
     : world_(lilv_world_new()), map_{this, &mapUri}, unmap_{this, &unmapUrid},
-      mapFeature_{LV2_URID__map, &map_}, unmapFeature_{LV2_URID__unmap, &unmap_},
-      features_{&mapFeature_, &unmapFeature_, nullptr}
+      mapFeature_{LV2_URID__map, &map_},
+      unmapFeature_{LV2_URID__unmap, &unmap_}, features_{&mapFeature_, &unmapFeature_, nullptr}
 {
     if (lv2Path) {
         LilvNode* path = lilv_new_string(world_, lv2Path->c_str());
@@ -105,18 +105,24 @@ const LilvNode* Lv2World::term(const char* text)
     return at->second;
 }
 
+// Called by plug-ins: nothing may throw back into them. 0 is no URID, the answer for a
+// null URI and when memory runs out.
 LV2_URID Lv2World::mapUri(LV2_URID_Map_Handle handle, const char* uri)
 {
     if (uri == nullptr)
-        return 0; // 0 is no URID
+        return 0;
     auto* self = static_cast<Lv2World*>(handle);
-    const std::lock_guard lock(self->uridMutex_);
-    auto [at, added] = self->urids_.try_emplace(uri, 0);
-    if (added) {
-        self->uris_.emplace_back(uri);
-        at->second = static_cast<LV2_URID>(self->uris_.size());
+    try {
+        const std::lock_guard lock(self->uridMutex_);
+        auto [at, added] = self->urids_.try_emplace(uri, 0);
+        if (added) {
+            self->uris_.emplace_back(uri);
+            at->second = static_cast<LV2_URID>(self->uris_.size());
+        }
+        return at->second;
+    } catch (...) {
+        return 0;
     }
-    return at->second;
 }
 
 const char* Lv2World::unmapUrid(LV2_URID_Unmap_Handle handle, LV2_URID urid)

@@ -48,7 +48,8 @@ void Lv2Listing::printIdentity(double sampleRate, int32_t latency, std::ostream&
     row(out, "name:", textOf(lilv_plugin_get_name(plugin)));
     row(out, "URI:", lilv_node_as_uri(lilv_plugin_get_uri(plugin)));
     row(out, "author:", textOf(lilv_plugin_get_author_name(plugin)));
-    row(out, "class:", lilv_node_as_string(lilv_plugin_class_get_label(lilv_plugin_get_class(plugin))));
+    row(out,
+        "class:", lilv_node_as_string(lilv_plugin_class_get_label(lilv_plugin_get_class(plugin))));
     row(out, "bundle:", lilv_node_as_uri(lilv_plugin_get_bundle_uri(plugin)));
     row(out, "audio:",
         std::to_string(instance_.audioInputs()) + " in, " +
@@ -76,8 +77,8 @@ void Lv2Listing::printControls(bool inputs, std::ostream& out)
             continue;
         const float value = *instance_.control(port.index);
         out << std::right << std::setw(5) << (inputs ? std::to_string(index++) : "") << "  "
-            << std::left << std::setw(14) << port.symbol << " " << std::setw(22) << port.name
-            << " " << std::setw(14) << displayOf(port, value);
+            << std::left << std::setw(14) << port.symbol << " " << std::setw(22) << port.name << " "
+            << std::setw(14) << displayOf(port, value);
         if (inputs)
             out << " " << displayOf(port, port.minimum) << " to " << displayOf(port, port.maximum);
         out << "\n";

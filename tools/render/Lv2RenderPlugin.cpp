@@ -100,8 +100,8 @@ std::optional<AdjustedParameter> Lv2RenderPlugin::parameter(const std::string& t
     if (!port)
         return std::nullopt;
     const float value = *instance_->control(port->index);
-    const float share = hasRange(*port) ? (value - port->minimum) / (port->maximum - port->minimum)
-                                        : 0.0f;
+    const float share =
+        hasRange(*port) ? (value - port->minimum) / (port->maximum - port->minimum) : 0.0f;
     return AdjustedParameter{port->name, share, displayOf(*port, value)};
 }
 
@@ -132,8 +132,8 @@ bool Lv2RenderPlugin::loadPreset(const std::string& text, std::vector<std::strin
 
 // A value in the port's unit; for the loudness search, a share of the port's range, whole
 // for a port that takes only whole values.
-bool Lv2RenderPlugin::setParameter(const ParameterSetting& setting,
-                                   std::vector<std::string>& notes, std::string& error)
+bool Lv2RenderPlugin::setParameter(const ParameterSetting& setting, std::vector<std::string>& notes,
+                                   std::string& error)
 {
     const lv2host::Lv2Port* port = findControl(setting.parameter, error);
     if (!port)
@@ -175,8 +175,8 @@ void Lv2RenderPlugin::prepare(double, int32_t, bool)
     instance_->activate();
 }
 
-bool Lv2RenderPlugin::process(std::span<const float* const> inputs,
-                              std::span<float* const> outputs, int64_t frames, int32_t blockSize)
+bool Lv2RenderPlugin::process(std::span<const float* const> inputs, std::span<float* const> outputs,
+                              int64_t frames, int32_t blockSize)
 {
     error_.clear();
     if (inputs.size() != instance_->audioInputs() || outputs.size() != instance_->audioOutputs())

@@ -138,8 +138,7 @@ void RenderReport::writeFileJson(const FileReport& r, std::ostream& out)
         out << ",\n" << indent << "\"error\": " << jsonString(r.error) << "\n    }";
         return;
     }
-    out << ",\n"
-        << indent << "\"plugin\": " << jsonString(r.pluginName) << ",\n";
+    out << ",\n" << indent << "\"plugin\": " << jsonString(r.pluginName) << ",\n";
     if (!r.pluginUri.empty())
         out << indent << "\"pluginUri\": " << jsonString(r.pluginUri) << ",\n";
     out << indent << "\"program\": " << jsonString(r.programName) << ",\n";

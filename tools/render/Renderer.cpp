@@ -196,8 +196,7 @@ bool Renderer::renderPass(RenderPlugin& plugin, const StereoAudio& source, bool 
         return false;
 
     // Plug-ins may settle their latency only once processing runs: it is read afterwards.
-    const int32_t latency =
-        std::clamp(plugin.latency(), 0, kMaxLatencySeconds * source.sampleRate);
+    const int32_t latency = std::clamp(plugin.latency(), 0, kMaxLatencySeconds * source.sampleRate);
     if (measured) {
         report.latency = latency;
         report.compensated = compensate;

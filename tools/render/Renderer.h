@@ -4,12 +4,12 @@
 // output and the plot. Nothing is written unless everything before it succeeded.
 #pragma once
 
+#include "PluginFactory.h"
 #include "RenderOptions.h"
+#include "RenderPlugin.h"
 #include "RenderReport.h"
 #include "SignalLevels.h"
 #include "SoundFile.h"
-#include "PluginFactory.h"
-#include "RenderPlugin.h"
 
 #include <atomic>
 #include <cstdint>
@@ -58,8 +58,8 @@ private:
     // Renders source through the plug-in into result (stereo, source's length). measured:
     // the pass the user asked for, timed, counted for the progress and reported.
     template <typename Sample>
-    bool renderPass(RenderPlugin& plugin, const StereoAudio& source, bool measured,
-                    bool compensate, StereoAudio& result);
+    bool renderPass(RenderPlugin& plugin, const StereoAudio& source, bool measured, bool compensate,
+                    StereoAudio& result);
     template <typename Sample>
     bool processSegments(RenderPlugin& plugin, std::vector<std::vector<Sample>>& inputs,
                          std::vector<std::vector<Sample>>& outputs, bool measured);

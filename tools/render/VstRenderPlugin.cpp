@@ -34,8 +34,7 @@ std::optional<AdjustedParameter> VstRenderPlugin::parameter(const std::string& t
     const auto index = findParameter(*instance_, text, error);
     if (!index)
         return std::nullopt;
-    return AdjustedParameter{trimmed(instance_->paramName(*index)),
-                             instance_->getParameter(*index),
+    return AdjustedParameter{trimmed(instance_->paramName(*index)), instance_->getParameter(*index),
                              parameterDisplay(*instance_, *index)};
 }
 
@@ -51,8 +50,8 @@ void VstRenderPlugin::prepare(double sampleRate, int32_t blockSize, bool doubleP
     instance_->prepare(static_cast<float>(sampleRate), blockSize, doublePrecision);
 }
 
-bool VstRenderPlugin::process(std::span<const float* const> inputs,
-                              std::span<float* const> outputs, int64_t frames, int32_t blockSize)
+bool VstRenderPlugin::process(std::span<const float* const> inputs, std::span<float* const> outputs,
+                              int64_t frames, int32_t blockSize)
 {
     return instance_->process(inputs, outputs, frames, blockSize);
 }
