@@ -17,11 +17,23 @@ struct Bundle {
 };
 
 inline constexpr Bundle kOrvalon2{"https://www.quvox-audio.com/plugins/jrq/orvalon2",
-                                  JRQ_ORVALON2_PLUGIN, 42, 30, 0x4A714F32, "JRQ_Orvalon2.lv2"};
+                                  JRQ_ORVALON2_PLUGIN,
+                                  42,
+                                  30,
+                                  0x4A714F32,
+                                  "JRQ_Orvalon2.lv2"};
 inline constexpr Bundle kOrvalon{"https://www.quvox-audio.com/plugins/jrq/orvalon",
-                                 JRQ_ORVALON_PLUGIN, 48, 30, 0x4A714F31, "JRQ_Orvalon.lv2"};
-inline constexpr Bundle kPimlet{"https://www.quvox-audio.com/plugins/jrq/pimlet", JRQ_PIMLET_PLUGIN,
-                                22, 13, 0x4A714C74, "JRQ_Pimlet.lv2"};
+                                 JRQ_ORVALON_PLUGIN,
+                                 48,
+                                 30,
+                                 0x4A714F31,
+                                 "JRQ_Orvalon.lv2"};
+inline constexpr Bundle kPimlet{"https://www.quvox-audio.com/plugins/jrq/pimlet",
+                                JRQ_PIMLET_PLUGIN,
+                                22,
+                                13,
+                                0x4A714C74,
+                                "JRQ_Pimlet.lv2"};
 inline constexpr const Bundle* kBundles[] = {&kOrvalon2, &kOrvalon, &kPimlet};
 
 // A setting as both hosts take it: the LV2 port's value in its unit, and the same
@@ -44,7 +56,11 @@ inline const RenderCase kRenderCases[] = {
     {"Orvalon2 at its defaults", &kOrvalon2, {}, 0.0},
     {"Orvalon2 single band, Knee 30 %, HighFreq 4000 Hz, Mix 80 %",
      &kOrvalon2,
-     {{1, 0.0f, "0"}, {4, 0.75f, "0.75"}, {5, 30.0f, "0.3"}, {10, 4000.0f, "0.5"}, {12, 80.0f, "0.8"}},
+     {{1, 0.0f, "0"},
+      {4, 0.75f, "0.75"},
+      {5, 30.0f, "0.3"},
+      {10, 4000.0f, "0.5"},
+      {12, 80.0f, "0.8"}},
      0.0},
     {"Orvalon2 three bands, LowFreq 100 Hz, Release 1, LowSat 0.7",
      &kOrvalon2,

@@ -101,10 +101,9 @@ bool Lv2Instance::loadPreset(const std::string& presetUri)
 
 void Lv2Instance::saveState(const std::string& folder)
 {
-    LilvState* state =
-        lilv_state_new_from_instance(instance_->plugin(), instance_->instance(), world_.map(),
-                                     nullptr, nullptr, nullptr, folder.c_str(), &portValue, this,
-                                     0, instance_->features());
+    LilvState* state = lilv_state_new_from_instance(
+        instance_->plugin(), instance_->instance(), world_.map(), nullptr, nullptr, nullptr,
+        folder.c_str(), &portValue, this, 0, instance_->features());
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(lilv_state_save(world_.world(), world_.map(), world_.unmap(), state, nullptr,
                               folder.c_str(), "state.ttl"),

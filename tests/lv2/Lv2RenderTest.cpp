@@ -2,9 +2,9 @@
 // the same settings (ports set in their units, presets chosen by label), a peer's plug-in
 // (x42's Digital Peak Limiter, with atom ports and a latency port) renders and limits, and
 // what cannot be rendered is refused with its reason.
-#include "Lv2Bundles.h"
 #include "../render/RenderToolFixture.h"
 #include "../support/SettingsSandbox.h"
+#include "Lv2Bundles.h"
 #include "lv2host/Lv2World.h"
 
 #include <cmath>
@@ -124,8 +124,8 @@ TEST_F(Lv2RenderTest, EachBundleRendersWhatItsVstPluginRendersWithTheSameSetting
             for (const Setting& s : c.settings) {
                 vstArgs.insert(vstArgs.end(),
                                {"--param", std::to_string(s.parameter) + "=" + s.normalised});
-                lv2Args.insert(lv2Args.end(), {"--param", symbolOf(*c.bundle, s.parameter) +
-                                                              "=" + exactText(s.portValue)});
+                lv2Args.insert(lv2Args.end(), {"--param", symbolOf(*c.bundle, s.parameter) + "=" +
+                                                              exactText(s.portValue)});
             }
             const Audio vst = renderThrough(c.bundle->vst, vstArgs, "vst.wav");
             const Audio lv2 = renderThrough(bundlePath(*c.bundle), lv2Args, "lv2.wav");
@@ -166,7 +166,7 @@ TEST_F(Lv2RenderTest, PresetByLabelSoundsAsTheVstProgramOfThatName)
 
 // A peer's limiter, with atom ports and a latency port: the output stays at the threshold
 // after 6 dB of input gain; below the threshold, the compensated output is the input, sample
-// for sample in place.
+// for sample in place; a loudness search over the input gain port's range reaches its target.
 TEST_F(Lv2RenderTest, X42DigitalPeakLimiterLimitsAndLinesUpWithTheInput)
 {
     lv2host::Lv2World installed;
@@ -189,6 +189,11 @@ TEST_F(Lv2RenderTest, X42DigitalPeakLimiterLimitsAndLinesUpWithTheInput)
     const Audio passed = renderThrough(kDpl, {"--compensate", "--param", "2=-0.5"}, "passed.wav");
     EXPECT_GT(jsonField(readText("passed.wav.json"), "latencyFrames"), 0);
     EXPECT_LE(largestDifference(passed, quiet), 1e-6);
+
+    renderThrough(kDpl, {"-q", "--target-lufs", "-9", "--adjust", "gain"}, "loud.wav");
+    const std::string loud = readText("loud.wav.json");
+    EXPECT_EQ(jsonText(loud, "adjustedParameter"), "Input Gain");
+    EXPECT_NEAR(jsonField(loud, "outputIntegratedLufs"), -9.0, 0.2);
 }
 
 struct Refusal {
@@ -203,10 +208,9 @@ struct Refusal {
 void writeBundle(const std::string& folder, const std::string& plugin)
 {
     std::filesystem::create_directories(folder);
-    std::ofstream(folder + "/manifest.ttl")
-        << "@prefix lv2: <http://lv2plug.in/ns/lv2core#> .\n"
-           "@prefix doap: <http://usefulinc.com/ns/doap#> .\n"
-        << plugin;
+    std::ofstream(folder + "/manifest.ttl") << "@prefix lv2: <http://lv2plug.in/ns/lv2core#> .\n"
+                                               "@prefix doap: <http://usefulinc.com/ns/doap#> .\n"
+                                            << plugin;
 }
 
 TEST_F(Lv2RenderTest, RefusesWhatItCannotRenderThroughWithTheReason)
@@ -218,14 +222,13 @@ TEST_F(Lv2RenderTest, RefusesWhatItCannotRenderThroughWithTheReason)
                 "  lv2:binary <generator.so> ;\n"
                 "  lv2:port [ a lv2:AudioPort, lv2:OutputPort ; lv2:index 0 ;\n"
                 "             lv2:symbol \"out\" ; lv2:name \"Out\" ] .\n");
-    writeBundle(path("needy.lv2"),
-                "<urn:jrq:test:needy> a lv2:Plugin ; doap:name \"Needy\" ;\n"
-                "  lv2:binary <needy.so> ;\n"
-                "  lv2:requiredFeature <urn:jrq:test:unprovided> ;\n"
-                "  lv2:port [ a lv2:AudioPort, lv2:InputPort ; lv2:index 0 ;\n"
-                "             lv2:symbol \"in\" ; lv2:name \"In\" ] ,\n"
-                "           [ a lv2:AudioPort, lv2:OutputPort ; lv2:index 1 ;\n"
-                "             lv2:symbol \"out\" ; lv2:name \"Out\" ] .\n");
+    writeBundle(path("needy.lv2"), "<urn:jrq:test:needy> a lv2:Plugin ; doap:name \"Needy\" ;\n"
+                                   "  lv2:binary <needy.so> ;\n"
+                                   "  lv2:requiredFeature <urn:jrq:test:unprovided> ;\n"
+                                   "  lv2:port [ a lv2:AudioPort, lv2:InputPort ; lv2:index 0 ;\n"
+                                   "             lv2:symbol \"in\" ; lv2:name \"In\" ] ,\n"
+                                   "           [ a lv2:AudioPort, lv2:OutputPort ; lv2:index 1 ;\n"
+                                   "             lv2:symbol \"out\" ; lv2:name \"Out\" ] .\n");
     const std::string pimlet = std::string(JRQ_LV2_DIR) + "/" + kPimlet.folder;
     const Refusal refusals[] = {
         {"an unknown URI", "http://example.org/no-such-plugin", {}, "no installed LV2 plug-in"},
@@ -233,7 +236,10 @@ TEST_F(Lv2RenderTest, RefusesWhatItCannotRenderThroughWithTheReason)
         {"a bundle without plug-ins", "empty.lv2", {}, "is an LV2 bundle without plug-ins"},
         {"a plug-in without audio inputs", "generator.lv2", {}, "cannot process a stereo file"},
         {"a feature this host lacks", "needy.lv2", {}, "needs the feature urn:jrq:test:unprovided"},
-        {"a value outside the port's range", pimlet, {"--param", "drive=30"}, "from -24 dB to 24 dB"},
+        {"a value outside the port's range",
+         pimlet,
+         {"--param", "drive=30"},
+         "from -24 dB to 24 dB"},
         {"a preset the bundle lacks", pimlet, {"--program", "No Such Preset"}, "unknown preset"},
         {"double precision", pimlet, {"--double"}, "cannot process double precision"},
         {"a state file", pimlet, {"--state", "in.wav"}, "--state takes a VST 2.4 plug-in's files"},
