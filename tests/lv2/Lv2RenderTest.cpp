@@ -200,7 +200,7 @@ struct Refusal {
     const char* what;
     std::string plugin; // relative to the test's folder, or a URI
     std::vector<std::string> options;
-    const char* reason; // a part of the message
+    const char* reason; // words the message holds
 };
 
 // Bundles that describe plug-ins this host cannot render through; lilv reads them, no

@@ -23,7 +23,7 @@ struct Lv2Port {
     float defaultValue = 0;
     bool integer = false; // lv2:integer or lv2:toggled: only whole values mean anything
     bool reportsLatency = false;
-    std::string unit; // its units:symbol ("dB"), or the last part of the unit's URI
+    std::string unit; // its units:symbol ("dB"), or the end of the unit's URI
     struct ScalePoint {
         float value;
         std::string label;
