@@ -49,15 +49,15 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
 set(CPACK_PACKAGE_DESCRIPTION
   "Analog saturation and compression emulators for hosts that load VST 2.4 or LV2 plug-ins
 (Ardour, Reaper, Bitwig, Qtractor...), with jrq-render, which renders audio files
-through any VST 2.4 plug-in and reports levels, gain reduction and speed.")
+through any VST 2.4 or LV2 plug-in and reports levels, gain reduction and speed.")
 set(CPACK_SOURCE_GENERATOR "")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
-# dpkg-shlibdeps names the package of every library the files link (libsndfile1 and
-# libcairo2 for jrq-render, libx11-6 for the plug-ins' editor windows, the C and C++
+# dpkg-shlibdeps names the package of every library the files link (libsndfile1, libcairo2
+# and liblilv-0-0 for jrq-render, libx11-6 for the plug-ins' editor windows, the C and C++
 # runtimes), each once.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The preset bar's load and save buttons open their file dialogs through one of these.

@@ -15,7 +15,7 @@ packages=(
   xvfb xauth libxtst-dev
   g++-mingw-w64-i686 mingw-w64-i686-dev g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
   wine wine32:i386 wine64
-  lsp-plugins-vst
+  lsp-plugins-vst x42-plugins
   lv2-dev lilv-utils sordi liblilv-dev jalv jackd2
   sox
   ardour

@@ -9,7 +9,7 @@
 #include "../support/ChildProcess.h"
 #include "../support/TempFolder.h"
 #include "EditorCases.h"
-#include "Lv2World.h"
+#include "lv2host/Lv2World.h"
 
 #include "../gui/X11TestHost.h"
 
@@ -31,6 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 using jrq::testing::ChildProcess;
 using jrq::testing::X11Host;
+using lv2host::Lv2World;
 
 bool onPath(const char* program)
 {

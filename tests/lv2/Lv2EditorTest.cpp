@@ -9,7 +9,7 @@
 #include "../support/SettingsSandbox.h"
 #include "EditorCases.h"
 #include "Lv2Instance.h"
-#include "Lv2World.h"
+#include "lv2host/Lv2World.h"
 
 #include "../gui/X11TestHost.h"
 

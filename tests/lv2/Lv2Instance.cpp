@@ -9,9 +9,6 @@
 namespace jrq::lv2::test {
 namespace {
 
-// Audio ports in the order of their indices, as our bundles number them.
-constexpr uint32_t kAudioPorts = 4;
-
 struct Captured {
     std::vector<unsigned char> bytes;
 };
@@ -42,116 +39,51 @@ const void* offer(LV2_State_Handle handle, uint32_t, size_t* size, uint32_t* typ
 } // namespace
 
 Lv2Instance::Lv2Instance(Lv2World& world, const LilvPlugin* plugin, double sampleRate)
-    : world_(world), plugin_(plugin), audio_(kAudioPorts, std::vector<float>(kMaxBlock))
+    : world_(world)
 {
-    if (!plugin)
-        return;
-    const uint32_t ports = lilv_plugin_get_num_ports(plugin);
-    controls_.assign(ports, 0.0f);
-    std::vector<float> defaults(ports, NAN);
-    lilv_plugin_get_port_ranges_float(plugin, nullptr, nullptr, defaults.data());
-    instance_ = lilv_plugin_instantiate(plugin, sampleRate, world.features());
+    std::string error;
+    instance_ = lv2host::Lv2Instance::create(world, plugin, sampleRate, kMaxBlock, error);
     if (!instance_)
-        return;
-    for (uint32_t p = 0; p < kAudioPorts; ++p)
-        lilv_instance_connect_port(instance_, p, audio_[p].data());
-    for (uint32_t p = kAudioPorts; p < ports; ++p) {
-        controls_[p] = std::isnan(defaults[p]) ? 0.0f : defaults[p];
-        lilv_instance_connect_port(instance_, p, &controls_[p]);
-    }
+        ADD_FAILURE() << error;
 }
 
-Lv2Instance::~Lv2Instance()
+float* Lv2Instance::control(const std::string& symbol) const
 {
-    if (!instance_)
-        return;
-    if (active_)
-        lilv_instance_deactivate(instance_);
-    lilv_instance_free(instance_);
-}
-
-uint32_t Lv2Instance::portIndex(const std::string& symbol) const
-{
-    LilvNode* node = lilv_new_string(world_.world(), symbol.c_str());
-    const LilvPort* port = lilv_plugin_get_port_by_symbol(plugin_, node);
-    lilv_node_free(node);
-    if (!port) {
-        ADD_FAILURE() << "no port " << symbol;
-        return 0;
+    const lv2host::Lv2Port* port = instance_->port(symbol);
+    if (!port || !port->isControlInput()) {
+        ADD_FAILURE() << "no control input " << symbol;
+        return nullptr;
     }
-    return lilv_port_get_index(plugin_, port);
+    return instance_->control(port->index);
 }
 
 void Lv2Instance::set(const std::string& symbol, float value)
 {
-    const uint32_t index = portIndex(symbol);
-    if (index >= kAudioPorts)
-        controls_[index] = value;
-}
-
-float* Lv2Instance::control(const std::string& symbol)
-{
-    const uint32_t index = portIndex(symbol);
-    return index >= kAudioPorts ? &controls_[index] : nullptr;
+    if (float* buffer = control(symbol))
+        *buffer = value;
 }
 
 float Lv2Instance::get(const std::string& symbol) const
 {
-    const uint32_t index = portIndex(symbol);
-    return index >= kAudioPorts ? controls_[index] : NAN;
+    const float* buffer = control(symbol);
+    return buffer ? *buffer : NAN;
 }
 
 Stereo Lv2Instance::render(const Stereo& in, uint32_t block)
 {
     Stereo out{std::vector<float>(in.left.size()), std::vector<float>(in.left.size())};
-    block = std::min(block, kMaxBlock);
-    for (std::size_t start = 0; start < in.left.size(); start += block) {
-        const auto n = static_cast<uint32_t>(std::min<std::size_t>(block, in.left.size() - start));
-        std::copy_n(in.left.begin() + long(start), n, audio_[0].begin());
-        std::copy_n(in.right.begin() + long(start), n, audio_[1].begin());
-        run(n);
-        std::copy_n(audio_[2].begin(), n, out.left.begin() + long(start));
-        std::copy_n(audio_[3].begin(), n, out.right.begin() + long(start));
-    }
+    const float* inputs[] = {in.left.data(), in.right.data()};
+    float* outputs[] = {out.left.data(), out.right.data()};
+    instance_->process(inputs, outputs, static_cast<int64_t>(in.left.size()), block);
     return out;
-}
-
-void Lv2Instance::run(uint32_t frames)
-{
-    if (!instance_)
-        return;
-    if (!active_) {
-        lilv_instance_activate(instance_);
-        active_ = true;
-    }
-    lilv_instance_run(instance_, std::min(frames, kMaxBlock));
-}
-
-void Lv2Instance::restart()
-{
-    if (active_)
-        lilv_instance_deactivate(instance_);
-    lilv_instance_activate(instance_);
-    active_ = true;
-}
-
-void Lv2Instance::setPortValue(const char* symbol, void* self, const void* value, uint32_t size,
-                               uint32_t type)
-{
-    auto* instance = static_cast<Lv2Instance*>(self);
-    if (size == sizeof(float) && type == instance->world_.urid(LV2_ATOM__Float))
-        instance->set(symbol, *static_cast<const float*>(value));
-    else
-        ADD_FAILURE() << "port " << symbol << " restored with a value that is not a float";
 }
 
 const void* Lv2Instance::portValue(const char* symbol, void* self, uint32_t* size, uint32_t* type)
 {
     auto* instance = static_cast<Lv2Instance*>(self);
-    const uint32_t index = instance->portIndex(symbol);
     *size = sizeof(float);
     *type = instance->world_.urid(LV2_ATOM__Float);
-    return &instance->controls_[index];
+    return instance->control(symbol);
 }
 
 bool Lv2Instance::loadPreset(const std::string& presetUri)
@@ -162,16 +94,16 @@ bool Lv2Instance::loadPreset(const std::string& presetUri)
     lilv_node_free(preset);
     if (!state)
         return false;
-    lilv_state_restore(state, instance_, &setPortValue, this, 0, world_.features());
+    instance_->restore(state);
     lilv_state_free(state);
     return true;
 }
 
 void Lv2Instance::saveState(const std::string& folder)
 {
-    LilvState* state =
-        lilv_state_new_from_instance(plugin_, instance_, world_.map(), nullptr, nullptr, nullptr,
-                                     folder.c_str(), &portValue, this, 0, world_.features());
+    LilvState* state = lilv_state_new_from_instance(
+        instance_->plugin(), instance_->instance(), world_.map(), nullptr, nullptr, nullptr,
+        folder.c_str(), &portValue, this, 0, instance_->features());
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(lilv_state_save(world_.world(), world_.map(), world_.unmap(), state, nullptr,
                               folder.c_str(), "state.ttl"),
@@ -185,7 +117,7 @@ bool Lv2Instance::restoreState(const std::string& stateFile)
         lilv_state_new_from_file(world_.world(), world_.map(), nullptr, stateFile.c_str());
     if (!state)
         return false;
-    lilv_state_restore(state, instance_, &setPortValue, this, 0, world_.features());
+    instance_->restore(state);
     lilv_state_free(state);
     return true;
 }
@@ -193,7 +125,7 @@ bool Lv2Instance::restoreState(const std::string& stateFile)
 const LV2_State_Interface* Lv2Instance::stateInterface() const
 {
     return static_cast<const LV2_State_Interface*>(
-        lilv_instance_get_extension_data(instance_, LV2_STATE__interface));
+        lilv_instance_get_extension_data(instance_->instance(), LV2_STATE__interface));
 }
 
 std::vector<unsigned char> Lv2Instance::chunk()
@@ -201,8 +133,8 @@ std::vector<unsigned char> Lv2Instance::chunk()
     const LV2_State_Interface* state = stateInterface();
     Captured captured;
     if (state)
-        state->save(lilv_instance_get_handle(instance_), &capture, &captured, 0,
-                    world_.features());
+        state->save(lilv_instance_get_handle(instance_->instance()), &capture, &captured, 0,
+                    instance_->features());
     return captured.bytes;
 }
 
@@ -212,8 +144,8 @@ LV2_State_Status Lv2Instance::restoreChunk(const std::vector<unsigned char>& byt
     if (!state)
         return LV2_STATE_ERR_NO_FEATURE;
     Offered offered{&bytes, type};
-    return state->restore(lilv_instance_get_handle(instance_), &offer, &offered, 0,
-                          world_.features());
+    return state->restore(lilv_instance_get_handle(instance_->instance()), &offer, &offered, 0,
+                          instance_->features());
 }
 
 } // namespace jrq::lv2::test

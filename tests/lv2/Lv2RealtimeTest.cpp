@@ -2,7 +2,6 @@
 // change between runs: every allocation of this process goes through the counting functions
 // below, which count while a run is watched.
 #include "Lv2Instance.h"
-#include "Lv2World.h"
 #include "../support/SettingsSandbox.h"
 
 #include <gtest/gtest.h>

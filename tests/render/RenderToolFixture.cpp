@@ -7,9 +7,17 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace jrq::render::test {
+
+double jsonField(const std::string& json, const std::string& field)
+{
+    std::smatch match;
+    const std::regex pattern("\"" + field + "\": (-?[0-9.]+)");
+    return std::regex_search(json, match, pattern) ? std::stod(match[1]) : NAN;
+}
 
 void RenderToolTest::SetUp()
 {

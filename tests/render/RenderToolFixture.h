@@ -34,6 +34,9 @@ struct Audio {
     }
 };
 
+// A number from the --json output, e.g. "outputPeakDbfs"; NaN when it has none.
+double jsonField(const std::string& json, const std::string& field);
+
 struct ToolRun {
     int status = -1;
     std::string out;

@@ -17,7 +17,6 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <regex>
 
 namespace jrq::render::test {
 namespace {
@@ -30,14 +29,6 @@ size_t loudestFrame(const Audio& audio, size_t first, size_t last)
         if (std::abs(audio.at(i, 0)) > std::abs(audio.at(loudest, 0)))
             loudest = i;
     return loudest;
-}
-
-// A number from the --json output, e.g. "outputPeakDbfs".
-double jsonField(const std::string& json, const std::string& field)
-{
-    std::smatch match;
-    const std::regex pattern("\"" + field + "\": (-?[0-9.]+)");
-    return std::regex_search(json, match, pattern) ? std::stod(match[1]) : NAN;
 }
 
 size_t lineCount(const std::string& text)

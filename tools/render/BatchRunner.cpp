@@ -15,7 +15,7 @@ std::vector<FileReport> BatchRunner::run(const std::vector<RenderJob>& jobs, Pro
     std::atomic<int> finished{0};
     auto work = [&] {
         for (size_t i = next++; i < count; i = next++) {
-            reports[i] = Renderer(options, library, jobs[i], progress[i]).run();
+            reports[i] = Renderer(options, factory, jobs[i], progress[i]).run();
             ++finished;
         }
     };

@@ -6,7 +6,6 @@
 #include "RenderOptions.h"
 #include "RenderReport.h"
 #include "Renderer.h"
-#include "host/PluginLibrary.h"
 
 #include <vector>
 
@@ -14,8 +13,8 @@ namespace jrq::render {
 
 class BatchRunner {
 public:
-    BatchRunner(const RenderOptions& renderOptions, host::PluginLibrary& pluginLibrary)
-        : options(renderOptions), library(pluginLibrary)
+    BatchRunner(const RenderOptions& renderOptions, PluginFactory& pluginFactory)
+        : options(renderOptions), factory(pluginFactory)
     {
     }
 
@@ -24,7 +23,7 @@ public:
 
 private:
     const RenderOptions& options;
-    host::PluginLibrary& library;
+    PluginFactory& factory;
 };
 
 } // namespace jrq::render

@@ -60,8 +60,8 @@ LoudnessSearch::Trial LoudnessSearch::render(const RenderJob& job, double value)
     RenderJob trialJob = job;
     char text[32];
     std::snprintf(text, sizeof text, "%.9g", value);
-    trialJob.adjust = ParameterSetting{options.adjust, text};
-    Trial trial{std::make_unique<Renderer>(options, library, trialJob, progress), {}};
+    trialJob.adjust = ParameterSetting{options.adjust, text, true};
+    Trial trial{std::make_unique<Renderer>(options, factory, trialJob, progress), {}};
     trial.report = trial.renderer->renderOnly();
     ++renders;
     if (progressOut != nullptr && trial.report.ok)

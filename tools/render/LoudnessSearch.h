@@ -6,7 +6,6 @@
 #include "RenderOptions.h"
 #include "RenderReport.h"
 #include "Renderer.h"
-#include "host/PluginLibrary.h"
 
 #include <atomic>
 #include <memory>
@@ -24,9 +23,9 @@ public:
     static constexpr int kMaxBisections = 14;
 
     // progress: one line per render; null for none.
-    LoudnessSearch(const RenderOptions& renderOptions, host::PluginLibrary& pluginLibrary,
+    LoudnessSearch(const RenderOptions& renderOptions, PluginFactory& pluginFactory,
                    std::ostream* progressLines)
-        : options(renderOptions), library(pluginLibrary), progressOut(progressLines)
+        : options(renderOptions), factory(pluginFactory), progressOut(progressLines)
     {
     }
 
@@ -53,7 +52,7 @@ private:
     std::string valueText(const FileReport& report) const;
 
     const RenderOptions& options;
-    host::PluginLibrary& library;
+    PluginFactory& factory;
     std::ostream* progressOut;
     std::atomic<int> progress{0};
     int renders = 0;

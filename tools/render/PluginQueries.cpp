@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -36,8 +38,8 @@ std::string joined(const std::vector<int32_t>& indices)
     return text;
 }
 
-// Finds what the user typed among count named things: by index when it is a number,
-// otherwise by a name that only one of them has.
+} // namespace
+
 std::optional<int32_t> findNamed(const std::string& typed, const std::vector<std::string>& names,
                                  const char* kind, std::string& error)
 {
@@ -65,7 +67,15 @@ std::optional<int32_t> findNamed(const std::string& typed, const std::vector<std
     return std::nullopt;
 }
 
-} // namespace
+std::optional<double> numberOf(const std::string& text)
+{
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, status] = std::from_chars(text.data(), end, value);
+    if (text.empty() || status != std::errc() || stop != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
 
 std::string trimmed(const std::string& text)
 {

@@ -15,6 +15,17 @@ namespace jrq::render {
 // The text without leading and trailing blanks: plug-ins pad names for their displays.
 std::string trimmed(const std::string& text);
 
+// A decimal number as typed, with nothing around it; nothing for any other text and for
+// numbers that are not finite.
+std::optional<double> numberOf(const std::string& text);
+
+// Finds what the user typed among named things (parameters, programs, presets; kind names
+// them in the reason): by index when it is a whole number, otherwise by a name that only
+// one of them has (blanks and case do not matter). Nothing, with a one-line reason, when
+// neither finds one.
+std::optional<int32_t> findNamed(const std::string& typed, const std::vector<std::string>& names,
+                                 const char* kind, std::string& error);
+
 // Unique IDs are four characters packed into an integer: 'Abcd' (0x41626364), or only the
 // number when the characters are not printable.
 std::string uniqueIdText(int32_t id);

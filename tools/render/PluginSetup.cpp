@@ -6,7 +6,6 @@
 #include "RecordLoader.h"
 #include "presets/StateChunk.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -19,13 +18,10 @@ constexpr std::size_t kMaxStateFile = 256u << 20;
 
 std::optional<float> normalisedValue(const std::string& text)
 {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, status] = std::from_chars(text.data(), end, value);
-    if (text.empty() || status != std::errc() || stop != end || !std::isfinite(value) ||
-        value < 0 || value > 1)
+    const std::optional<double> value = numberOf(text);
+    if (!value || *value < 0 || *value > 1)
         return std::nullopt;
-    return static_cast<float>(value);
+    return static_cast<float>(*value);
 }
 
 std::string valueText(float value)

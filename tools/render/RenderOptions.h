@@ -8,10 +8,15 @@
 
 namespace jrq::render {
 
-// A parameter to set, as the user named it: by index or by name, to a normalised value.
+// A parameter to set, as the user named it: by index or by name (or an LV2 port's symbol),
+// to a value in the plug-in's terms: normalised for a VST 2.4 plug-in, in the port's own
+// unit for an LV2 plug-in.
 struct ParameterSetting {
     std::string parameter; // an index ("4") or a name ("Drive")
-    std::string value;     // checked when the plug-in is there: a number in [0, 1]
+    std::string value;     // checked when the plug-in is there
+    // The value is a share of the parameter's range from 0 to 1 whatever the format: what a
+    // loudness search tries.
+    bool normalised = false;
 };
 
 // How the plug-in is set up before anything is processed, in the order a project loads:

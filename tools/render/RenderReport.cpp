@@ -73,6 +73,8 @@ void RenderReport::printText(const FileReport& r, std::ostream& out)
         return;
     }
     out << "  plug-in:   " << r.pluginName;
+    if (!r.pluginUri.empty())
+        out << " <" << r.pluginUri << ">";
     if (!r.programName.empty())
         out << ", program \"" << r.programName << "\"";
     if (r.targetLufs && r.adjusted)
@@ -136,9 +138,10 @@ void RenderReport::writeFileJson(const FileReport& r, std::ostream& out)
         out << ",\n" << indent << "\"error\": " << jsonString(r.error) << "\n    }";
         return;
     }
-    out << ",\n"
-        << indent << "\"plugin\": " << jsonString(r.pluginName) << ",\n"
-        << indent << "\"program\": " << jsonString(r.programName) << ",\n";
+    out << ",\n" << indent << "\"plugin\": " << jsonString(r.pluginName) << ",\n";
+    if (!r.pluginUri.empty())
+        out << indent << "\"pluginUri\": " << jsonString(r.pluginUri) << ",\n";
+    out << indent << "\"program\": " << jsonString(r.programName) << ",\n";
     if (r.targetLufs && r.adjusted)
         out << indent << "\"targetLufs\": " << jsonNumber(*r.targetLufs, 2) << ",\n"
             << indent << "\"adjustedParameter\": " << jsonString(r.adjusted->name) << ",\n"

@@ -27,6 +27,7 @@ struct FileReport {
     std::string error; // when not ok: one line
 
     std::string pluginName;
+    std::string pluginUri; // where the format names plug-ins by URI (LV2)
     std::string programName;
     int sampleRate = 0;
     int64_t frames = 0;

@@ -3,8 +3,6 @@
 #include "CpuClock.h"
 #include "Files.h"
 #include "LoudnessMeter.h"
-#include "PluginQueries.h"
-#include "PluginSetup.h"
 #ifdef JRQ_RENDER_HAS_PLOT
 #include "LevelPlot.h"
 #endif
@@ -63,9 +61,9 @@ template <typename Sample> std::vector<Sample*> pointers(Channels<Sample>& chann
 
 } // namespace
 
-Renderer::Renderer(const RenderOptions& renderOptions, host::PluginLibrary& pluginLibrary,
+Renderer::Renderer(const RenderOptions& renderOptions, PluginFactory& pluginFactory,
                    RenderJob renderJob, std::atomic<int>& progressPermille)
-    : options(renderOptions), library(pluginLibrary), job(std::move(renderJob)),
+    : options(renderOptions), factory(pluginFactory), job(std::move(renderJob)),
       progress(progressPermille)
 {
     report.input = job.input;
@@ -128,48 +126,36 @@ bool Renderer::readInput()
     return true;
 }
 
-// The host answers what a plug-in asking during construction should hear: the rate and
-// block size it is going to get.
-std::unique_ptr<host::PluginInstance> Renderer::createPlugin(bool describe)
+std::unique_ptr<RenderPlugin> Renderer::createPlugin(bool describe)
 {
     const std::lock_guard lock(lifecycleMutex());
-    host::HostAnswers answers;
-    answers.sampleRate = input.sampleRate;
-    answers.blockSize = options.blockSize;
     std::string error;
-    auto plugin = host::PluginInstance::create(library, answers, error);
+    auto plugin = factory.create(input.sampleRate, options.blockSize, error);
     if (!plugin)
         return fail(options.plugin + ": " + error), nullptr;
-    const vst2::AEffect& effect = *plugin->effect();
-    if (effect.numOutputs < 1 || effect.numInputs < 0)
+    if (plugin->numOutputs() < 1 || plugin->numInputs() < 0)
         return fail(options.plugin + " has no audio outputs"), nullptr;
-    if (options.doublePrecision && ((effect.flags & vst2::effFlagsCanDoubleReplacing) == 0 ||
-                                    effect.processDoubleReplacing == nullptr))
+    if (options.doublePrecision && !plugin->canProcessDouble())
         return fail(options.plugin + " cannot process double precision"), nullptr;
     PluginSetupOptions setup = options.setup;
     setup.saveStateFile.clear(); // saved once, before any file is rendered
     if (job.adjust)
         setup.parameters.push_back(*job.adjust);
-    PluginSetup setter(*plugin);
-    if (!setter.apply(setup))
-        return fail(setter.error()), nullptr;
+    std::vector<std::string> notes; // printed once, when the plug-in was first set up
+    if (!plugin->setUp(setup, notes, error))
+        return fail(error), nullptr;
     if (describe)
         describePlugin(*plugin);
     return plugin;
 }
 
-void Renderer::describePlugin(host::PluginInstance& plugin)
+void Renderer::describePlugin(RenderPlugin& plugin)
 {
-    report.pluginName = trimmed(plugin.effectName());
-    if (report.pluginName.empty())
-        report.pluginName = trimmed(plugin.productString());
-    report.programName = currentProgramName(plugin);
-    std::string error;
-    if (const auto index =
-            job.adjust ? findParameter(plugin, job.adjust->parameter, error) : std::nullopt)
-        report.adjusted =
-            AdjustedParameter{trimmed(plugin.paramName(*index)), plugin.getParameter(*index),
-                              parameterDisplay(plugin, *index)};
+    report.pluginName = plugin.name();
+    report.pluginUri = plugin.uri();
+    report.programName = plugin.programName();
+    if (job.adjust)
+        report.adjusted = plugin.parameter(job.adjust->parameter);
 }
 
 // The file through the plug-in as set up, then, for the gain reduction, the same file
@@ -181,7 +167,7 @@ template <typename Sample> bool Renderer::process()
     if (!renderPass<Sample>(*instance, input, true, options.compensate, output))
         return false;
     closePlugin();
-    std::unique_ptr<host::PluginInstance> quiet = createPlugin(false);
+    std::unique_ptr<RenderPlugin> quiet = createPlugin(false);
     if (!quiet)
         return false;
     StereoAudio probe = input;
@@ -199,21 +185,18 @@ template <typename Sample> bool Renderer::process()
 }
 
 template <typename Sample>
-bool Renderer::renderPass(host::PluginInstance& plugin, const StereoAudio& source, bool measured,
+bool Renderer::renderPass(RenderPlugin& plugin, const StereoAudio& source, bool measured,
                           bool compensate, StereoAudio& result)
 {
-    plugin.prepare(static_cast<float>(source.sampleRate), options.blockSize,
-                   options.doublePrecision);
-    const vst2::AEffect& effect = *plugin.effect();
-    Channels<Sample> inputs = pluginInputs<Sample>(source, effect.numInputs);
-    Channels<Sample> outputs(static_cast<size_t>(effect.numOutputs),
+    plugin.prepare(source.sampleRate, options.blockSize, options.doublePrecision);
+    Channels<Sample> inputs = pluginInputs<Sample>(source, plugin.numInputs());
+    Channels<Sample> outputs(static_cast<size_t>(plugin.numOutputs()),
                              std::vector<Sample>(static_cast<size_t>(source.frames())));
     if (!processSegments(plugin, inputs, outputs, measured))
         return false;
 
     // Plug-ins may settle their latency only once processing runs: it is read afterwards.
-    const int32_t latency =
-        std::clamp(effect.initialDelay, 0, kMaxLatencySeconds * source.sampleRate);
+    const int32_t latency = std::clamp(plugin.latency(), 0, kMaxLatencySeconds * source.sampleRate);
     if (measured) {
         report.latency = latency;
         report.compensated = compensate;
@@ -243,7 +226,7 @@ bool Renderer::renderPass(host::PluginInstance& plugin, const StereoAudio& sourc
 
 // measured: timed, and counted for the progress.
 template <typename Sample>
-bool Renderer::processSegments(host::PluginInstance& plugin, Channels<Sample>& inputs,
+bool Renderer::processSegments(RenderPlugin& plugin, Channels<Sample>& inputs,
                                Channels<Sample>& outputs, bool measured)
 {
     const auto frames = static_cast<int64_t>(outputs[0].size());

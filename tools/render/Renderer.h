@@ -4,12 +4,12 @@
 // output and the plot. Nothing is written unless everything before it succeeded.
 #pragma once
 
+#include "PluginFactory.h"
 #include "RenderOptions.h"
+#include "RenderPlugin.h"
 #include "RenderReport.h"
 #include "SignalLevels.h"
 #include "SoundFile.h"
-#include "host/PluginInstance.h"
-#include "host/PluginLibrary.h"
 
 #include <atomic>
 #include <cstdint>
@@ -33,7 +33,7 @@ class Renderer {
 public:
     // progress receives the share of the file processed so far, in thousandths; it may be
     // read from another thread while run() works.
-    Renderer(const RenderOptions& options, host::PluginLibrary& library, RenderJob job,
+    Renderer(const RenderOptions& options, PluginFactory& factory, RenderJob job,
              std::atomic<int>& progress);
 
     // Renders, measures and writes. Never throws; a failure is in the report with its
@@ -51,17 +51,17 @@ private:
     bool readInput();
     // A new instance set up as asked; null after a failure. describe: take the plug-in's
     // and the program's names for the report.
-    std::unique_ptr<host::PluginInstance> createPlugin(bool describe);
+    std::unique_ptr<RenderPlugin> createPlugin(bool describe);
     // The plug-in's and the program's names and the adjusted parameter, for the report.
-    void describePlugin(host::PluginInstance& plugin);
+    void describePlugin(RenderPlugin& plugin);
     template <typename Sample> bool process();
     // Renders source through the plug-in into result (stereo, source's length). measured:
     // the pass the user asked for, timed, counted for the progress and reported.
     template <typename Sample>
-    bool renderPass(host::PluginInstance& plugin, const StereoAudio& source, bool measured,
-                    bool compensate, StereoAudio& result);
+    bool renderPass(RenderPlugin& plugin, const StereoAudio& source, bool measured, bool compensate,
+                    StereoAudio& result);
     template <typename Sample>
-    bool processSegments(host::PluginInstance& plugin, std::vector<std::vector<Sample>>& inputs,
+    bool processSegments(RenderPlugin& plugin, std::vector<std::vector<Sample>>& inputs,
                          std::vector<std::vector<Sample>>& outputs, bool measured);
     bool measure();
     bool writeFiles();
@@ -70,13 +70,13 @@ private:
     bool fail(std::string reason);
 
     const RenderOptions& options;
-    host::PluginLibrary& library;
+    PluginFactory& factory;
     RenderJob job;
     std::atomic<int>& progress;
     StereoAudio input;
     StereoAudio output;
     StereoAudio reference; // the quiet render, aligned with the input and scaled back up
-    std::unique_ptr<host::PluginInstance> instance;
+    std::unique_ptr<RenderPlugin> instance;
     std::optional<LevelTimeline> timeline;
     FileReport report;
 };

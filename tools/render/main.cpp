@@ -1,16 +1,14 @@
-// jrq-render: renders audio files through a VST 2.4 plug-in. See CommandLine::usage().
+// jrq-render: renders audio files through a VST 2.4 or an LV2 plug-in. See
+// CommandLine::usage().
 #include "BatchRunner.h"
 #include "CommandLine.h"
 #include "Files.h"
 #ifdef JRQ_RENDER_HAS_LOUDNESS
 #include "LoudnessSearch.h"
 #endif
-#include "PluginListing.h"
-#include "PluginSetup.h"
+#include "PluginFactory.h"
 #include "ProgressBar.h"
 #include "RenderReport.h"
-#include "host/PluginInstance.h"
-#include "host/PluginLibrary.h"
 
 #include <exception>
 #include <filesystem>
@@ -72,26 +70,21 @@ bool makeJobs(const RenderOptions& options, std::vector<RenderJob>& jobs, std::s
 // Sets up one instance before any audio is touched: a bad setup fails before the first
 // file, the user sees what each value means, the state is saved once, and --list shows
 // the plug-in as set up.
-bool setUpOnce(const RenderOptions& options, jrq::host::PluginLibrary& library, std::string& error)
+bool setUpOnce(const RenderOptions& options, PluginFactory& factory, std::string& error)
 {
-    jrq::host::HostAnswers answers;
-    answers.sampleRate = static_cast<intptr_t>(kSetupSampleRate);
-    answers.blockSize = options.blockSize;
-    auto instance = jrq::host::PluginInstance::create(library, answers, error);
+    auto instance = factory.create(kSetupSampleRate, options.blockSize, error);
     if (!instance) {
         error = options.plugin + ": " + error;
         return false;
     }
-    PluginSetup setup(*instance);
-    if (!setup.apply(options.setup)) {
-        error = setup.error();
+    std::vector<std::string> notes;
+    if (!instance->setUp(options.setup, notes, error))
         return false;
-    }
-    for (const std::string& note : setup.notes())
+    for (const std::string& note : notes)
         std::cout << note << "\n";
     if (options.list) {
-        instance->prepare(kSetupSampleRate, options.blockSize);
-        PluginListing::print(*instance, kSetupSampleRate, std::cout);
+        instance->prepare(kSetupSampleRate, options.blockSize, false);
+        instance->list(kSetupSampleRate, std::cout);
     }
     return true;
 }
@@ -105,25 +98,25 @@ bool writeJson(const std::string& path, const std::vector<FileReport>& reports, 
     return writeFileBytes(path, {bytes, bytes + text.size()}, error);
 }
 
-std::vector<FileReport> render(const RenderOptions& options, jrq::host::PluginLibrary& library,
+std::vector<FileReport> render(const RenderOptions& options, PluginFactory& factory,
                                const std::vector<RenderJob>& jobs)
 {
 #ifdef JRQ_RENDER_HAS_LOUDNESS
     if (options.targetLufs) // one job: the command line allows no batch
-        return {LoudnessSearch(options, library, options.quiet ? nullptr : &std::cerr)
+        return {LoudnessSearch(options, factory, options.quiet ? nullptr : &std::cerr)
                     .run(jobs.front())};
 #endif
     ProgressBar bar(std::cerr, !options.quiet && ProgressBar::standardErrorIsTerminal());
-    return BatchRunner(options, library).run(jobs, bar);
+    return BatchRunner(options, factory).run(jobs, bar);
 }
 
 int run(const RenderOptions& options)
 {
     std::string error;
-    auto library = jrq::host::PluginLibrary::open(options.plugin, error);
-    if (!library)
+    auto factory = PluginFactory::open(options.plugin, error);
+    if (!factory)
         return failure(error);
-    if (!setUpOnce(options, *library, error))
+    if (!setUpOnce(options, *factory, error))
         return failure(error);
     if (options.inputs.empty()) // --list, or only --save-state
         return 0;
@@ -131,7 +124,7 @@ int run(const RenderOptions& options)
     if (!makeJobs(options, jobs, error))
         return failure(error);
 
-    const std::vector<FileReport> reports = render(options, *library, jobs);
+    const std::vector<FileReport> reports = render(options, *factory, jobs);
     int status = 0;
     for (const FileReport& report : reports) {
         if (report.ok)
