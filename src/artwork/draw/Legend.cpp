@@ -1,5 +1,6 @@
 #include "artwork/draw/Legend.h"
 
+#include "artwork/draw/PixelGrid.h"
 #include "artwork/draw/Typeface.h"
 
 #include <cctype>
@@ -48,8 +49,9 @@ void draw(cairo_t* cr, std::string_view text, double x, double y, Align align,
         left = x - width / 2;
     else if (align == Align::Right)
         left = x - width;
-    left = std::round(left);
-    const double baseline = std::round(y);
+    // The text's origin on a whole image pixel, so hinted glyphs stay crisp at every scale.
+    double baseline = y;
+    PixelGrid::snapPoint(cr, left, baseline);
     cairo_save(cr);
     cairo_set_source_rgb(cr, style.colour.r, style.colour.g, style.colour.b);
     layOut(cr, text, style, smallCaps, [&](const char* glyph, double offset) {

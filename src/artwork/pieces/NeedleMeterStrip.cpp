@@ -61,8 +61,9 @@ void NeedleMeterStrip::draw(Canvas& canvas, int frameWidth, int frameHeight, int
     MeterGeometry geometry{px, py, arc, arc + 9, 1.44, [scale](double level) {
                                return angleOfPosition(needlePosition(level, scale));
                            }};
-    // One card, then each frame is the card plus its needle.
-    Canvas card(frameWidth, frameHeight);
+    // One card, then each frame is the card plus its needle. The card has the strip's scale
+    // (its frame's image pixels), so it is copied pixel for pixel, not resampled.
+    Canvas card(frameWidth, frameHeight, canvas.pixelWidth(), canvas.pixelHeight() / frames);
     MeterFace::drawCard(card.cr(), {0, 0, static_cast<double>(frameWidth),
                                     static_cast<double>(frameHeight)});
     MeterScale::draw(card.cr(), geometry, marksFor(scale),
