@@ -16,7 +16,7 @@ namespace jrq::artwork {
 enum class Deliverable { Orvalon2, Orvalon1, Pimlet };
 
 struct ArtworkPiece {
-    int32_t id = 0;            // resource id; 0 for the one picture found by name
+    int32_t id = 0;             // resource id; 0 for the one picture found by name
     const char* name = nullptr; // that picture's name
     int width = 0;
     int height = 0;

@@ -26,7 +26,10 @@ private:
     uint32_t state_;
 };
 
-uint8_t toByte(double v) { return static_cast<uint8_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); }
+uint8_t toByte(double v)
+{
+    return static_cast<uint8_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5);
+}
 
 } // namespace
 

@@ -15,7 +15,6 @@ namespace {
 constexpr double kCapHeightPerEm = 0.729;
 constexpr double kSmallCapScale = 0.80;
 
-
 template <typename Visit>
 double layOut(cairo_t* cr, std::string_view text, const LegendStyle& style, bool smallCaps,
               Visit visit)
@@ -28,8 +27,8 @@ double layOut(cairo_t* cr, std::string_view text, const LegendStyle& style, bool
         // Letters written in lower case become small capitals; capitals (initials and
         // acronyms such as VU or FAT) stay full height.
         const bool small = smallCaps && std::islower(static_cast<unsigned char>(c));
-        const char shown = smallCaps ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
-                                     : c;
+        const char shown =
+            smallCaps ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
         Typeface::select(cr, weight, small ? smallSize : fullSize);
         const char glyph[2] = {shown, 0};
         cairo_text_extents_t extents;

@@ -32,24 +32,25 @@ void imageToLayout(cairo_t* cr, double& x, double& y)
     cairo_device_to_user(cr, &x, &y);
 }
 
-} // namespace
-
-double PixelGrid::pixelsPerUnitX(cairo_t* cr)
+// Image pixels one layout unit along (dx, dy) spans.
+double pixelsAlong(cairo_t* cr, double dx, double dy)
 {
-    double dx = 1, dy = 0;
     double sx = 1, sy = 1;
     cairo_user_to_device_distance(cr, &dx, &dy);
     deviceScale(cr, sx, sy);
     return std::hypot(dx * sx, dy * sy);
 }
 
+} // namespace
+
+double PixelGrid::pixelsPerUnitX(cairo_t* cr)
+{
+    return pixelsAlong(cr, 1, 0);
+}
+
 double PixelGrid::pixelsPerUnitY(cairo_t* cr)
 {
-    double dx = 0, dy = 1;
-    double sx = 1, sy = 1;
-    cairo_user_to_device_distance(cr, &dx, &dy);
-    deviceScale(cr, sx, sy);
-    return std::hypot(dx * sx, dy * sy);
+    return pixelsAlong(cr, 0, 1);
 }
 
 void PixelGrid::snapPoint(cairo_t* cr, double& x, double& y)

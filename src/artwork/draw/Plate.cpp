@@ -20,8 +20,8 @@ cairo_pattern_t* cornerToCornerLight(const Box& box)
     const double reach = box.w * box.h / (box.w * box.w + box.h * box.h);
     const double dx = box.h * reach;
     const double dy = box.w * reach;
-    return cairo_pattern_create_linear(box.centreX() - dx, box.centreY() - dy,
-                                       box.centreX() + dx, box.centreY() + dy);
+    return cairo_pattern_create_linear(box.centreX() - dx, box.centreY() - dy, box.centreX() + dx,
+                                       box.centreY() + dy);
 }
 
 } // namespace

@@ -58,15 +58,14 @@ void softShadow(cairo_t* cr, const Box& box, double radius, double spread, doubl
     }
 }
 
-void softDiscShadow(cairo_t* cr, double cx, double cy, double radius, double spread,
-                    double opacity)
+void softDiscShadow(cairo_t* cr, double cx, double cy, double radius, double spread, double opacity)
 {
-    cairo_pattern_t* shadow = cairo_pattern_create_radial(
-        cx + kShadowDx, cy + kShadowDy, radius * 0.6, cx + kShadowDx, cy + kShadowDy,
-        radius + spread);
+    cairo_pattern_t* shadow =
+        cairo_pattern_create_radial(cx + kShadowDx, cy + kShadowDy, radius * 0.6, cx + kShadowDx,
+                                    cy + kShadowDy, radius + spread);
     cairo_pattern_add_color_stop_rgba(shadow, 0, 0, 0, 0, opacity);
-    cairo_pattern_add_color_stop_rgba(shadow, (radius - radius * 0.6) / (radius * 0.4 + spread),
-                                      0, 0, 0, opacity * 0.8);
+    cairo_pattern_add_color_stop_rgba(shadow, (radius - radius * 0.6) / (radius * 0.4 + spread), 0,
+                                      0, 0, opacity * 0.8);
     cairo_pattern_add_color_stop_rgba(shadow, 1, 0, 0, 0, 0);
     cairo_set_source(cr, shadow);
     cairo_arc(cr, cx + kShadowDx, cy + kShadowDy, radius + spread, 0, 2 * std::numbers::pi);

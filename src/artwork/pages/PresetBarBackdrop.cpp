@@ -30,9 +30,9 @@ void drawNameField(cairo_t* cr, const Box& field)
 {
     // Drawn in image pixels, so the seat and the frame stay whole-pixel lines at every scale
     // (t pixels wide: one at 100 %).
-    const Box seat = PixelGrid::toPixels(cr, field.inset(-1));
     const Box p = PixelGrid::toPixels(cr, field);
     const double t = PixelGrid::linePixels(cr);
+    const Box seat = p.inset(-t);
     const PixelGrid::ImageSpace pixels(cr);
     // Seat: a dark recess a pixel larger than the field.
     cairo_rectangle(cr, seat.x, seat.y, seat.w, seat.h);

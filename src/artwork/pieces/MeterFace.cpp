@@ -11,9 +11,8 @@ void MeterFace::drawCard(cairo_t* cr, const Box& box)
 {
     cairo_save(cr);
     cairo_rectangle(cr, box.x, box.y, box.w, box.h);
-    cairo_pattern_t* card = cairo_pattern_create_radial(box.centreX(), box.y + box.h * 0.35, 0,
-                                                        box.centreX(), box.y + box.h * 0.35,
-                                                        box.w * 0.62);
+    cairo_pattern_t* card = cairo_pattern_create_radial(
+        box.centreX(), box.y + box.h * 0.35, 0, box.centreX(), box.y + box.h * 0.35, box.w * 0.62);
     const Rgb light = palette::kMeterCream;
     const Rgb shade = palette::kMeterCreamShade;
     cairo_pattern_add_color_stop_rgb(card, 0, light.r, light.g, light.b);
