@@ -23,6 +23,10 @@
 #include "layout/orvalon/OrvalonLayouts.h"
 #include "layout/pimlet/PimletLayout.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 namespace jrq::artwork {
 
 namespace {
@@ -245,9 +249,24 @@ std::optional<Deliverable> ArtworkCatalog::parse(const std::string& text)
     return std::nullopt;
 }
 
-Canvas ArtworkCatalog::render(const ArtworkPiece& piece)
+int ArtworkPiece::scaledFrameWidth(double scale) const
 {
-    Canvas canvas(piece.width, piece.height);
+    return static_cast<int>(std::lround(frameWidth() * scale));
+}
+
+int ArtworkPiece::scaledFrameHeight(double scale) const
+{
+    return static_cast<int>(std::lround(frameHeight() * scale));
+}
+
+bool ArtworkCatalog::isScale(double scale)
+{
+    return std::find(std::begin(kScales), std::end(kScales), scale) != std::end(kScales);
+}
+
+Canvas ArtworkCatalog::render(const ArtworkPiece& piece, double scale)
+{
+    Canvas canvas(piece.width, piece.height, piece.scaledWidth(scale), piece.scaledHeight(scale));
     piece.draw(canvas);
     return canvas;
 }

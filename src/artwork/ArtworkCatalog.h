@@ -16,7 +16,7 @@ namespace jrq::artwork {
 enum class Deliverable { Orvalon2, Orvalon1, Pimlet };
 
 struct ArtworkPiece {
-    int32_t id = 0;            // resource id; 0 for the one picture found by name
+    int32_t id = 0;             // resource id; 0 for the one picture found by name
     const char* name = nullptr; // that picture's name
     int width = 0;
     int height = 0;
@@ -27,7 +27,17 @@ struct ArtworkPiece {
 
     std::string fileName() const;
     int frameHeight() const { return rowsPerColumn ? height / rowsPerColumn : height / frames; }
-    int frameWidth() const { return rowsPerColumn ? width / ((frames + rowsPerColumn - 1) / rowsPerColumn) : width; }
+    int frameWidth() const { return rowsPerColumn ? width / columns() : width; }
+    int rows() const { return rowsPerColumn ? rowsPerColumn : frames; }
+    int columns() const { return rowsPerColumn ? (frames + rowsPerColumn - 1) / rowsPerColumn : 1; }
+
+    // At another scale each frame is rounded to whole pixels (round(size * scale)) and the
+    // picture is the same grid of frames of that size, so the widget layer cuts a scaled
+    // strip exactly as it cuts the 100 % one and no frame drifts along a long strip.
+    int scaledFrameWidth(double scale) const;
+    int scaledFrameHeight(double scale) const;
+    int scaledWidth(double scale) const { return columns() * scaledFrameWidth(scale); }
+    int scaledHeight(double scale) const { return rows() * scaledFrameHeight(scale); }
 };
 
 class ArtworkCatalog {
@@ -35,7 +45,12 @@ public:
     static std::vector<ArtworkPiece> pieces(Deliverable deliverable);
     static const char* name(Deliverable deliverable);
     static std::optional<Deliverable> parse(const std::string& name);
-    static Canvas render(const ArtworkPiece& piece);
+    // The scales the pictures are drawn at: 100 % and the steps for high-density screens.
+    static constexpr double kScales[] = {1.0, 1.25, 1.5, 1.75, 2.0};
+    static bool isScale(double scale);
+
+    // Draws the picture at a scale: the same description drawn again at that size.
+    static Canvas render(const ArtworkPiece& piece, double scale = 1.0);
 };
 
 } // namespace jrq::artwork

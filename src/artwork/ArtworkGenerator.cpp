@@ -2,9 +2,11 @@
 // resource id (or its resource name) into a folder. Run at build time, so every picture the
 // plug-ins carry can be made again from source.
 //
-//   editor_artwork_generator <orvalon2|orvalon|pimlet> <folder> [--expect <file>...]
-//                            [--contact-sheet <file.png>]
+//   editor_artwork_generator <orvalon2|orvalon|pimlet> <folder> [--scale <factor>]
+//                            [--contact-sheet <file.png>] [--expect <file>...]
 //
+// --scale draws every picture again at 1.25, 1.5, 1.75 or 2 times its size (default 1) for
+// high-density screens; the contact sheet stays the 100 % proof.
 // --expect lists the files the build embeds; the generator fails when its own list differs,
 // so the build and the drawings cannot drift apart.
 #include "artwork/ArtworkCatalog.h"
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,7 +30,15 @@ struct Options {
     std::vector<std::string> expected;
     bool checkExpected = false;
     std::string contactSheet;
+    double scale = 1.0;
 };
+
+bool parseScale(const char* text, double& scale)
+{
+    char* end = nullptr;
+    scale = std::strtod(text, &end);
+    return end != text && *end == 0 && ArtworkCatalog::isScale(scale);
+}
 
 bool parse(int argc, char** argv, Options& options)
 {
@@ -42,6 +53,9 @@ bool parse(int argc, char** argv, Options& options)
         const std::string arg = argv[i];
         if (arg == "--expect") {
             options.checkExpected = true;
+        } else if (arg == "--scale" && i + 1 < argc) {
+            if (!parseScale(argv[++i], options.scale))
+                return false;
         } else if (arg == "--contact-sheet" && i + 1 < argc) {
             options.contactSheet = argv[++i];
         } else if (options.checkExpected) {
@@ -77,8 +91,8 @@ int main(int argc, char** argv)
     Options options;
     if (!parse(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: %s <orvalon2|orvalon|pimlet> <folder> [--expect <file>...] "
-                     "[--contact-sheet <file.png>]\n",
+                     "usage: %s <orvalon2|orvalon|pimlet> <folder> [--scale 1|1.25|1.5|1.75|2] "
+                     "[--contact-sheet <file.png>] [--expect <file>...]\n",
                      argv[0]);
         return 2;
     }
@@ -92,7 +106,7 @@ int main(int argc, char** argv)
         return 1;
     for (const ArtworkPiece& piece : pieces) {
         const std::string path = options.folder + "/" + piece.fileName();
-        if (!ArtworkCatalog::render(piece).writePng(path)) {
+        if (!ArtworkCatalog::render(piece, options.scale).writePng(path)) {
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
             return 1;
         }
@@ -102,7 +116,8 @@ int main(int argc, char** argv)
         const Canvas sheet = ContactSheet::render(options.deliverable);
         const std::string& path = options.contactSheet;
         const size_t dot = path.rfind(".png");
-        const std::string doubled = (dot == std::string::npos ? path : path.substr(0, dot)) + "-200.png";
+        const std::string doubled =
+            (dot == std::string::npos ? path : path.substr(0, dot)) + "-200.png";
         if (!sheet.writePng(path) || !ContactSheet::enlarged(sheet, 2).writePng(doubled)) {
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
             return 1;

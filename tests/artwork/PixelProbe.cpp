@@ -26,21 +26,20 @@ double contrastRatio(double a, double b)
     return (light + 0.05) / (dark + 0.05);
 }
 
-Point frameOrigin(const ArtworkPiece& piece, int frame)
+Point frameOrigin(const ArtworkPiece& piece, int frame, double scale)
 {
-    const int rows = piece.rowsPerColumn ? piece.rowsPerColumn : piece.frames;
-    return {static_cast<double>(frame / rows * piece.frameWidth()),
-            static_cast<double>(frame % rows * piece.frameHeight())};
+    return {static_cast<double>(frame / piece.rows() * piece.scaledFrameWidth(scale)),
+            static_cast<double>(frame % piece.rows() * piece.scaledFrameHeight(scale))};
 }
 
-Point alphaCentroid(const Canvas& canvas, const ArtworkPiece& piece, int frame)
+Point alphaCentroid(const Canvas& canvas, const ArtworkPiece& piece, int frame, double scale)
 {
-    const Point origin = frameOrigin(piece, frame);
+    const Point origin = frameOrigin(piece, frame, scale);
     double sum = 0, sx = 0, sy = 0;
-    for (int y = 0; y < piece.frameHeight(); ++y)
-        for (int x = 0; x < piece.frameWidth(); ++x) {
-            const double a = canvas.pixel(static_cast<int>(origin.x) + x,
-                                          static_cast<int>(origin.y) + y).a;
+    for (int y = 0; y < piece.scaledFrameHeight(scale); ++y)
+        for (int x = 0; x < piece.scaledFrameWidth(scale); ++x) {
+            const double a =
+                canvas.pixel(static_cast<int>(origin.x) + x, static_cast<int>(origin.y) + y).a;
             sum += a;
             sx += a * x;
             sy += a * y;

@@ -26,16 +26,25 @@ private:
     uint32_t state_;
 };
 
-uint8_t toByte(double v) { return static_cast<uint8_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); }
+uint8_t toByte(double v)
+{
+    return static_cast<uint8_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5);
+}
 
 } // namespace
 
-void BrushedAluminium::draw(Canvas& canvas, const Box& area, Rgb base, unsigned seed)
+void BrushedAluminium::draw(Canvas& canvas, const Box& layoutArea, Rgb base, unsigned seed)
 {
+    // The grain is written pixel by pixel into the image, so it works in image pixels: at a
+    // larger scale the plate is brushed again at the finer pitch, never stretched.
+    double scaleX = 1, scaleY = 1;
+    cairo_surface_get_device_scale(canvas.surface(), &scaleX, &scaleY);
+    const Box area{layoutArea.x * scaleX, layoutArea.y * scaleY, layoutArea.w * scaleX,
+                   layoutArea.h * scaleY};
     const int x0 = std::max(0, static_cast<int>(area.x));
     const int y0 = std::max(0, static_cast<int>(area.y));
-    const int x1 = std::min(canvas.width(), static_cast<int>(area.right()));
-    const int y1 = std::min(canvas.height(), static_cast<int>(area.bottom()));
+    const int x1 = std::min(canvas.pixelWidth(), static_cast<int>(area.right()));
+    const int y1 = std::min(canvas.pixelHeight(), static_cast<int>(area.bottom()));
     if (x1 <= x0 || y1 <= y0)
         return;
     Grain grain(seed);

@@ -1,5 +1,6 @@
 #include "artwork/draw/Legend.h"
 
+#include "artwork/draw/PixelGrid.h"
 #include "artwork/draw/Typeface.h"
 
 #include <cctype>
@@ -14,7 +15,6 @@ namespace {
 constexpr double kCapHeightPerEm = 0.729;
 constexpr double kSmallCapScale = 0.80;
 
-
 template <typename Visit>
 double layOut(cairo_t* cr, std::string_view text, const LegendStyle& style, bool smallCaps,
               Visit visit)
@@ -27,8 +27,8 @@ double layOut(cairo_t* cr, std::string_view text, const LegendStyle& style, bool
         // Letters written in lower case become small capitals; capitals (initials and
         // acronyms such as VU or FAT) stay full height.
         const bool small = smallCaps && std::islower(static_cast<unsigned char>(c));
-        const char shown = smallCaps ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
-                                     : c;
+        const char shown =
+            smallCaps ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
         Typeface::select(cr, weight, small ? smallSize : fullSize);
         const char glyph[2] = {shown, 0};
         cairo_text_extents_t extents;
@@ -48,8 +48,9 @@ void draw(cairo_t* cr, std::string_view text, double x, double y, Align align,
         left = x - width / 2;
     else if (align == Align::Right)
         left = x - width;
-    left = std::round(left);
-    const double baseline = std::round(y);
+    // The text's origin on a whole image pixel, so hinted glyphs stay crisp at every scale.
+    double baseline = y;
+    PixelGrid::snapPoint(cr, left, baseline);
     cairo_save(cr);
     cairo_set_source_rgb(cr, style.colour.r, style.colour.g, style.colour.b);
     layOut(cr, text, style, smallCaps, [&](const char* glyph, double offset) {

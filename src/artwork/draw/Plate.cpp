@@ -1,17 +1,12 @@
 #include "artwork/draw/Plate.h"
 
+#include "artwork/draw/PixelGrid.h"
+
 #include <cmath>
 
 namespace jrq::artwork {
 
 namespace {
-
-Box snapped(const Box& box)
-{
-    const double x = std::round(box.x);
-    const double y = std::round(box.y);
-    return {x, y, std::round(box.right()) - x, std::round(box.bottom()) - y};
-}
 
 // A linear gradient from the top-left corner (0) to the bottom-right corner (1) whose
 // half-way line runs through the top-right and bottom-left corners: the light turns at those
@@ -25,23 +20,24 @@ cairo_pattern_t* cornerToCornerLight(const Box& box)
     const double reach = box.w * box.h / (box.w * box.w + box.h * box.h);
     const double dx = box.h * reach;
     const double dy = box.w * reach;
-    return cairo_pattern_create_linear(box.centreX() - dx, box.centreY() - dy,
-                                       box.centreX() + dx, box.centreY() + dy);
+    return cairo_pattern_create_linear(box.centreX() - dx, box.centreY() - dy, box.centreX() + dx,
+                                       box.centreY() + dy);
 }
 
 } // namespace
 
 void Plate::raised(cairo_t* cr, const Box& area, Rgb face, double radius)
 {
-    const Box box = snapped(area);
+    const Box box = PixelGrid::snap(cr, area);
     cairo_save(cr);
     shapes::softShadow(cr, box, radius, 2.5, 0.45);
     shapes::roundedBox(cr, box, radius);
     shapes::setLitGradient(cr, box, scaled(face, 1.10), scaled(face, 0.88));
     cairo_fill(cr);
     // Edge light along the top and left, shade along the bottom and right.
-    cairo_set_line_width(cr, 1);
-    shapes::roundedBox(cr, box.inset(0.5), radius - 0.5);
+    const double edgeWidth = PixelGrid::lineWidth(cr);
+    cairo_set_line_width(cr, edgeWidth);
+    shapes::roundedBox(cr, box.inset(edgeWidth / 2), radius - edgeWidth / 2);
     cairo_pattern_t* edge = cairo_pattern_create_linear(box.x, box.y, box.right(), box.bottom());
     cairo_pattern_add_color_stop_rgba(edge, 0, 1, 1, 1, 0.55);
     cairo_pattern_add_color_stop_rgba(edge, 0.5, 1, 1, 1, 0.05);
@@ -55,7 +51,7 @@ void Plate::raised(cairo_t* cr, const Box& area, Rgb face, double radius)
 
 void Plate::recessed(cairo_t* cr, const Box& area, Rgb floor, double radius)
 {
-    const Box box = snapped(area);
+    const Box box = PixelGrid::snap(cr, area);
     cairo_save(cr);
     shapes::roundedBox(cr, box, radius);
     shapes::setLitGradient(cr, box, scaled(floor, 0.92), scaled(floor, 1.06));
@@ -75,7 +71,9 @@ void Plate::recessed(cairo_t* cr, const Box& area, Rgb floor, double radius)
     cairo_pattern_add_color_stop_rgba(lip, 0.5, 0, 0, 0, 0.2);
     cairo_pattern_add_color_stop_rgba(lip, 0.51, 1, 1, 1, 0.06);
     cairo_pattern_add_color_stop_rgba(lip, 1, 1, 1, 1, 0.28);
-    shapes::roundedBox(cr, box.inset(0.5), radius - 0.5);
+    const double lipWidth = PixelGrid::lineWidth(cr);
+    cairo_set_line_width(cr, lipWidth);
+    shapes::roundedBox(cr, box.inset(lipWidth / 2), radius - lipWidth / 2);
     cairo_set_source(cr, lip);
     cairo_stroke(cr);
     cairo_pattern_destroy(lip);
@@ -89,7 +87,7 @@ void Plate::panelAround(cairo_t* cr, const Box& control, double margin, Rgb floo
 
 void Plate::well(cairo_t* cr, const Box& area, Rgb floor)
 {
-    const Box box = snapped(area);
+    const Box box = PixelGrid::snap(cr, area);
     cairo_save(cr);
     cairo_rectangle(cr, box.x, box.y, box.w, box.h);
     shapes::setColour(cr, floor);

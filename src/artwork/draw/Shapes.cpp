@@ -1,5 +1,7 @@
 #include "artwork/draw/Shapes.h"
 
+#include "artwork/draw/PixelGrid.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -56,15 +58,14 @@ void softShadow(cairo_t* cr, const Box& box, double radius, double spread, doubl
     }
 }
 
-void softDiscShadow(cairo_t* cr, double cx, double cy, double radius, double spread,
-                    double opacity)
+void softDiscShadow(cairo_t* cr, double cx, double cy, double radius, double spread, double opacity)
 {
-    cairo_pattern_t* shadow = cairo_pattern_create_radial(
-        cx + kShadowDx, cy + kShadowDy, radius * 0.6, cx + kShadowDx, cy + kShadowDy,
-        radius + spread);
+    cairo_pattern_t* shadow =
+        cairo_pattern_create_radial(cx + kShadowDx, cy + kShadowDy, radius * 0.6, cx + kShadowDx,
+                                    cy + kShadowDy, radius + spread);
     cairo_pattern_add_color_stop_rgba(shadow, 0, 0, 0, 0, opacity);
-    cairo_pattern_add_color_stop_rgba(shadow, (radius - radius * 0.6) / (radius * 0.4 + spread),
-                                      0, 0, 0, opacity * 0.8);
+    cairo_pattern_add_color_stop_rgba(shadow, (radius - radius * 0.6) / (radius * 0.4 + spread), 0,
+                                      0, 0, opacity * 0.8);
     cairo_pattern_add_color_stop_rgba(shadow, 1, 0, 0, 0, 0);
     cairo_set_source(cr, shadow);
     cairo_arc(cr, cx + kShadowDx, cy + kShadowDy, radius + spread, 0, 2 * std::numbers::pi);
@@ -74,20 +75,23 @@ void softDiscShadow(cairo_t* cr, double cx, double cy, double radius, double spr
 
 void bevel(cairo_t* cr, const Box& box, Rgb light, Rgb dark, double alpha)
 {
-    cairo_save(cr);
-    cairo_set_line_width(cr, 1);
+    // Drawn in image pixels: the box's edges on whole pixels and lines a whole number of
+    // pixels wide (t), so the bevel is as crisp at every scale as at 100 %, where t is one.
+    const Box p = PixelGrid::toPixels(cr, box);
+    const double t = PixelGrid::linePixels(cr);
+    const PixelGrid::ImageSpace pixels(cr);
+    cairo_set_line_width(cr, t);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     setColour(cr, light, alpha);
-    cairo_move_to(cr, box.x + 0.5, box.bottom() - 1);
-    cairo_line_to(cr, box.x + 0.5, box.y + 0.5);
-    cairo_line_to(cr, box.right() - 1, box.y + 0.5);
+    cairo_move_to(cr, p.x + t / 2, p.bottom() - t);
+    cairo_line_to(cr, p.x + t / 2, p.y + t / 2);
+    cairo_line_to(cr, p.right() - t, p.y + t / 2);
     cairo_stroke(cr);
     setColour(cr, dark, alpha);
-    cairo_move_to(cr, box.right() - 0.5, box.y + 1);
-    cairo_line_to(cr, box.right() - 0.5, box.bottom() - 0.5);
-    cairo_line_to(cr, box.x + 1, box.bottom() - 0.5);
+    cairo_move_to(cr, p.right() - t / 2, p.y + t);
+    cairo_line_to(cr, p.right() - t / 2, p.bottom() - t / 2);
+    cairo_line_to(cr, p.x + t, p.bottom() - t / 2);
     cairo_stroke(cr);
-    cairo_restore(cr);
 }
 
 } // namespace jrq::artwork::shapes

@@ -2,6 +2,7 @@
 
 #include "artwork/draw/Legend.h"
 #include "artwork/draw/Palette.h"
+#include "artwork/draw/PixelGrid.h"
 #include "artwork/draw/Shapes.h"
 #include "layout/PresetBarLayout.h"
 
@@ -27,20 +28,25 @@ const layout::PresetControlSpec* find(layout::PresetControlKind kind)
 
 void drawNameField(cairo_t* cr, const Box& field)
 {
+    // Drawn in image pixels, so the seat and the frame stay whole-pixel lines at every scale
+    // (t pixels wide: one at 100 %).
+    const Box p = PixelGrid::toPixels(cr, field);
+    const double t = PixelGrid::linePixels(cr);
+    const Box seat = p.inset(-t);
+    const PixelGrid::ImageSpace pixels(cr);
     // Seat: a dark recess a pixel larger than the field.
-    const Box seat = field.inset(-1);
     cairo_rectangle(cr, seat.x, seat.y, seat.w, seat.h);
     shapes::setColour(cr, rgb8(10, 10, 12));
     cairo_fill(cr);
-    cairo_rectangle(cr, field.x, field.y, field.w, field.h);
+    cairo_rectangle(cr, p.x, p.y, p.w, p.h);
     shapes::setColour(cr, palette::kNameField);
     cairo_fill(cr);
     // The field's own frame colour, then a soft inner shade at its top.
-    cairo_set_line_width(cr, 1);
-    cairo_rectangle(cr, field.x + 0.5, field.y + 0.5, field.w - 1, field.h - 1);
+    cairo_set_line_width(cr, t);
+    cairo_rectangle(cr, p.x + t / 2, p.y + t / 2, p.w - t, p.h - t);
     shapes::setColour(cr, palette::kNameFieldText);
     cairo_stroke(cr);
-    cairo_rectangle(cr, field.x + 1, field.y + 1, field.w - 2, 1);
+    cairo_rectangle(cr, p.x + t, p.y + t, p.w - 2 * t, t);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.10);
     cairo_fill(cr);
 }
@@ -77,10 +83,10 @@ void PresetBarBackdrop::draw(Canvas& canvas, double top)
     cairo_fill(cr);
     cairo_pattern_destroy(strip);
     // The faceplate's lower edge catches the light; the strip lies below it.
-    cairo_rectangle(cr, 0, stripTop, width, 1);
+    PixelGrid::rectangle(cr, {0, stripTop, width, 1});
     cairo_set_source_rgba(cr, 0, 0, 0, 0.8);
     cairo_fill(cr);
-    cairo_rectangle(cr, 0, stripTop - 1, width, 1);
+    PixelGrid::rectangle(cr, {0, stripTop - 1, width, 1});
     cairo_set_source_rgba(cr, 1, 1, 1, 0.12);
     cairo_fill(cr);
     if (const auto* field = find(layout::PresetControlKind::CTextEdit))

@@ -1,6 +1,7 @@
 #include "artwork/pieces/MeterFace.h"
 
 #include "artwork/draw/Palette.h"
+#include "artwork/draw/PixelGrid.h"
 
 #include <cmath>
 
@@ -10,9 +11,8 @@ void MeterFace::drawCard(cairo_t* cr, const Box& box)
 {
     cairo_save(cr);
     cairo_rectangle(cr, box.x, box.y, box.w, box.h);
-    cairo_pattern_t* card = cairo_pattern_create_radial(box.centreX(), box.y + box.h * 0.35, 0,
-                                                        box.centreX(), box.y + box.h * 0.35,
-                                                        box.w * 0.62);
+    cairo_pattern_t* card = cairo_pattern_create_radial(
+        box.centreX(), box.y + box.h * 0.35, 0, box.centreX(), box.y + box.h * 0.35, box.w * 0.62);
     const Rgb light = palette::kMeterCream;
     const Rgb shade = palette::kMeterCreamShade;
     cairo_pattern_add_color_stop_rgb(card, 0, light.r, light.g, light.b);
@@ -23,8 +23,8 @@ void MeterFace::drawCard(cairo_t* cr, const Box& box)
     cairo_pattern_destroy(card);
     // The rim's shadow on the card, top and left.
     for (int i = 0; i < 4; ++i) {
-        cairo_rectangle(cr, box.x, box.y + i, box.w, 1);
-        cairo_rectangle(cr, box.x + i, box.y + i + 1, 1, box.h - i - 1);
+        PixelGrid::rectangle(cr, {box.x, box.y + i, box.w, 1});
+        PixelGrid::rectangle(cr, {box.x + i, box.y + i + 1, 1, box.h - i - 1});
         cairo_set_source_rgba(cr, 0, 0, 0, 0.22 - i * 0.05);
         cairo_fill(cr);
     }

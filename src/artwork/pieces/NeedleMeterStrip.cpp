@@ -13,17 +13,20 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kSwing = kPi / 2; // 90 degrees, symmetric about vertical
 
-double angleOfPosition(double position) { return -kPi / 2 - kSwing / 2 + kSwing * position; }
+double angleOfPosition(double position)
+{
+    return -kPi / 2 - kSwing / 2 + kSwing * position;
+}
 
 std::vector<ScaleMark> marksFor(MeterScaleKind scale)
 {
     if (scale == MeterScaleKind::Normal)
-        return {{-20, "20"}, {-15, nullptr}, {-10, "10"}, {-7, "7"}, {-5, "5"}, {-4, nullptr},
-                {-3, "3"},   {-2, "2"},      {-1, "1"},   {0, "0"},  {1, "1"},  {2, "2"},
-                {3, "3"}};
-    return {{-40, "40"}, {-30, nullptr}, {-20, "20"}, {-15, nullptr},
-            {-10, "10"}, {-8, nullptr},  {-6, "6"},   {-4, nullptr},  {-3, "3"},   {-2, nullptr},
-            {-1, nullptr}, {0, "0"},     {1, nullptr}, {2, nullptr},  {3, "3"}};
+        return {{-20, "20"},   {-15, nullptr}, {-10, "10"}, {-7, "7"}, {-5, "5"},
+                {-4, nullptr}, {-3, "3"},      {-2, "2"},   {-1, "1"}, {0, "0"},
+                {1, "1"},      {2, "2"},       {3, "3"}};
+    return {{-40, "40"},   {-30, nullptr}, {-20, "20"},   {-15, nullptr}, {-10, "10"},
+            {-8, nullptr}, {-6, "6"},      {-4, nullptr}, {-3, "3"},      {-2, nullptr},
+            {-1, nullptr}, {0, "0"},       {1, nullptr},  {2, nullptr},   {3, "3"}};
 }
 
 // The movement's hood over the pivot at the bottom edge of the window: a low dome of dark
@@ -58,13 +61,16 @@ void NeedleMeterStrip::draw(Canvas& canvas, int frameWidth, int frameHeight, int
     const double px = frameWidth / 2.0;
     const double py = frameHeight * 1.49;
     const double arc = frameHeight * 1.08;
-    MeterGeometry geometry{px, py, arc, arc + 9, 1.44, [scale](double level) {
-                               return angleOfPosition(needlePosition(level, scale));
-                           }};
-    // One card, then each frame is the card plus its needle.
-    Canvas card(frameWidth, frameHeight);
-    MeterFace::drawCard(card.cr(), {0, 0, static_cast<double>(frameWidth),
-                                    static_cast<double>(frameHeight)});
+    MeterGeometry geometry{
+        px,   py,
+        arc,  arc + 9,
+        1.44, [scale](double level) {
+                               return angleOfPosition(needlePosition(level, scale)); }};
+    // One card, then each frame is the card plus its needle. The card has the strip's scale
+    // (its frame's image pixels), so it is copied pixel for pixel, not resampled.
+    Canvas card(frameWidth, frameHeight, canvas.pixelWidth(), canvas.pixelHeight() / frames);
+    MeterFace::drawCard(card.cr(),
+                        {0, 0, static_cast<double>(frameWidth), static_cast<double>(frameHeight)});
     MeterScale::draw(card.cr(), geometry, marksFor(scale),
                      scale == MeterScaleKind::Normal ? "VU" : "dB", px, frameHeight * 0.80);
     cairo_t* cr = canvas.cr();
