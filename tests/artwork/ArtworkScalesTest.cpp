@@ -4,12 +4,17 @@
 // picture enlarged.
 #include "PixelProbe.h"
 #include "artwork/draw/Palette.h"
+#include "artwork/pieces/PresetRocker.h"
+#include "artwork/pieces/SlideSwitch.h"
+#include "artwork/pieces/StereoSelector.h"
 #include "layout/PresetBarLayout.h"
 #include "layout/orvalon/OrvalonLayouts.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <tuple>
 
@@ -206,6 +211,107 @@ TEST(ArtworkAt200Percent, LegendsAreTwiceAsTall)
     EXPECT_EQ(latencyLegendRows(mainPage(1.0), 1.0), 5);
     EXPECT_EQ(latencyLegendRows(mainPage(2.0), 2.0), 10);
 }
+
+// Straight sides of the pieces that place themselves by rounding in layout pixels: drawn at
+// 150 %, each side must land on a whole image pixel. A side that does is drawn the same with
+// and without antialiasing in the pixels either side of it; a side falling inside a pixel
+// covers it partly, which antialiasing blends and aliasing does not.
+enum class Sides { LeftAndRight, TopAndBottom };
+
+struct CrispSideCase {
+    const char* name;
+    Deliverable deliverable;
+    const char* file;
+    int frame;
+    Sides sides;
+    // The piece's box in layout pixels relative to its frame, from the frame's size.
+    std::function<Box(const ArtworkPiece&)> box;
+};
+
+Canvas renderAliased(const ArtworkPiece& piece, double scale)
+{
+    Canvas canvas(piece.width, piece.height, piece.scaledWidth(scale), piece.scaledHeight(scale));
+    cairo_set_antialias(canvas.cr(), CAIRO_ANTIALIAS_NONE);
+    piece.draw(canvas);
+    return canvas;
+}
+
+bool samePixel(const Pixel& a, const Pixel& b)
+{
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// Pixels either side of the image pixel edge nearest to one side (at `at` layout pixels
+// across, along [from, to) layout pixels) that the antialiased picture draws differently.
+int blendedPixels(const Canvas& smooth, const Canvas& aliased, Sides sides, double at, double from,
+                  double to)
+{
+    const double sx = static_cast<double>(smooth.pixelWidth()) / smooth.width();
+    const double sy = static_cast<double>(smooth.pixelHeight()) / smooth.height();
+    const bool vertical = sides == Sides::LeftAndRight;
+    const int edge = static_cast<int>(std::lround(at * (vertical ? sx : sy)));
+    const double along = vertical ? sy : sx;
+    int blended = 0;
+    for (int i = static_cast<int>(std::ceil(from * along)); i < static_cast<int>(to * along); ++i)
+        for (const int across : {edge - 1, edge}) {
+            const int x = vertical ? across : i;
+            const int y = vertical ? i : across;
+            blended += samePixel(smooth.pixel(x, y), aliased.pixel(x, y)) ? 0 : 1;
+        }
+    return blended;
+}
+
+class CrispSides : public ::testing::TestWithParam<CrispSideCase> {};
+
+TEST_P(CrispSides, LandOnWholePixelsAt150Percent)
+{
+    constexpr double kScale = 1.5;
+    constexpr double kCorner = 3; // rounded corners stay clear of the measured stretch
+    const CrispSideCase& c = GetParam();
+    const auto pieces = ArtworkCatalog::pieces(c.deliverable);
+    const ArtworkPiece* piece = test::findPiece(pieces, c.file);
+    ASSERT_NE(piece, nullptr);
+    const Canvas smooth = ArtworkCatalog::render(*piece, kScale);
+    const Canvas aliased = renderAliased(*piece, kScale);
+    const Box box = c.box(*piece).offset(0, c.frame * piece->frameHeight());
+    const bool vertical = c.sides == Sides::LeftAndRight;
+    const double from = (vertical ? box.y : box.x) + kCorner;
+    const double to = (vertical ? box.bottom() : box.right()) - kCorner;
+    ASSERT_LT(from, to);
+    const std::array<double, 2> sides =
+        vertical ? std::array{box.x, box.right()} : std::array{box.y, box.bottom()};
+    for (const double at : sides)
+        EXPECT_EQ(blendedPixels(smooth, aliased, c.sides, at, from, to), 0)
+            << "side at " << at << " layout pixels";
+}
+
+// The slot of a three-position switch, below the cap standing at the top; the cap of the
+// middle position; the left key of the stereo selector lit; the rocker's left half, whose
+// right side is the seam between the halves.
+const CrispSideCase kCrispSideCases[] = {
+    {"SlideSwitchSlot", Deliverable::Orvalon2, "19005.png", 0, Sides::LeftAndRight,
+     [](const ArtworkPiece& p) {
+         // The open stretch of the slot: below the cap and its shadow, above the round end.
+         const Box slot = SlideSwitch::slot(0, 0, p.frameWidth(), p.frameHeight(), 3);
+         const Box cap = SlideSwitch::cap(0, 0, p.frameWidth(), p.frameHeight(), 3, 0);
+         const double top = cap.bottom() + 3;
+         return Box{slot.x, top, slot.w, slot.bottom() - slot.w / 2 - top};
+     }},
+    {"SlideSwitchCap", Deliverable::Orvalon2, "19005.png", 1, Sides::TopAndBottom,
+     [](const ArtworkPiece& p) {
+         return SlideSwitch::cap(0, 0, p.frameWidth(), p.frameHeight(), 3, 1);
+     }},
+    {"StereoKey", Deliverable::Orvalon2, "19016.png", 1, Sides::TopAndBottom,
+     [](const ArtworkPiece& p) { return StereoSelector::key(p.frameWidth(), p.frameHeight(), 1); }},
+    {"Rocker", Deliverable::Orvalon2, "19997.png", 0, Sides::LeftAndRight,
+     [](const ArtworkPiece& p) {
+         return Box{0, 0, PresetRocker::leftWidth(p.frameWidth()),
+                    static_cast<double>(p.frameHeight())};
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pieces, CrispSides, ::testing::ValuesIn(kCrispSideCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace jrq::artwork

@@ -10,6 +10,8 @@ namespace jrq::artwork {
 class PresetRocker {
 public:
     static void draw(Canvas& canvas, int frameWidth, int frameHeight);
+    // Width of the left half in layout pixels; the right half takes the rest.
+    static double leftWidth(int frameWidth);
 };
 
 } // namespace jrq::artwork

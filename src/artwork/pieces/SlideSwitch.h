@@ -5,6 +5,7 @@
 
 #include "artwork/draw/Canvas.h"
 #include "artwork/draw/Palette.h"
+#include "artwork/draw/Shapes.h"
 
 namespace jrq::artwork {
 
@@ -14,6 +15,12 @@ public:
                      Rgb lampColour);
     static void drawFrame(cairo_t* cr, double x, double y, double w, double h, int positions,
                           int position, Rgb lampColour);
+    // The slot and the cap at a position, in layout pixels, for a frame at (x, y) of w x h.
+    static Box slot(double x, double y, double w, double h, int positions);
+    static Box cap(double x, double y, double w, double h, int positions, int position);
+
+private:
+    static void drawRidges(cairo_t* cr, const Box& cap);
 };
 
 } // namespace jrq::artwork

@@ -1,6 +1,7 @@
 #include "artwork/pieces/StereoSelector.h"
 
 #include "artwork/draw/Legend.h"
+#include "artwork/draw/PixelGrid.h"
 #include "artwork/draw/Shapes.h"
 
 #include <cmath>
@@ -40,11 +41,17 @@ void drawKey(cairo_t* cr, const Box& key, bool lit, const char* letter, Rgb lamp
 
 } // namespace
 
+Box StereoSelector::key(int frameWidth, int frameHeight, int zone)
+{
+    const double keyW = std::round(frameWidth * 0.29);
+    const double keyH = std::round(frameHeight * 0.29);
+    return {std::round(kKeys[zone].cx * frameWidth - keyW / 2),
+            std::round(kKeys[zone].cy * frameHeight - keyH / 2), keyW, keyH};
+}
+
 void StereoSelector::draw(Canvas& canvas, int frameWidth, int frameHeight, Rgb lampColour)
 {
     cairo_t* cr = canvas.cr();
-    const double keyW = std::round(frameWidth * 0.29);
-    const double keyH = std::round(frameHeight * 0.29);
     for (int frame = 0; frame < 4; ++frame) {
         const double top = frame * frameHeight;
         cairo_save(cr);
@@ -55,7 +62,8 @@ void StereoSelector::draw(Canvas& canvas, int frameWidth, int frameHeight, Rgb l
         const double cy = top + frameHeight / 2.0;
         const double r = std::min(frameWidth, frameHeight) / 2.0 - 1.5;
         cairo_arc(cr, cx, cy, r, 0, 2 * std::numbers::pi);
-        shapes::setLitGradient(cr, {cx - r, cy - r, 2 * r, 2 * r}, rgb8(20, 21, 23), rgb8(46, 48, 52));
+        shapes::setLitGradient(cr, {cx - r, cy - r, 2 * r, 2 * r}, rgb8(20, 21, 23),
+                               rgb8(46, 48, 52));
         cairo_fill(cr);
         // Centre boss.
         cairo_arc(cr, cx, cy, r * 0.22, 0, 2 * std::numbers::pi);
@@ -63,8 +71,10 @@ void StereoSelector::draw(Canvas& canvas, int frameWidth, int frameHeight, Rgb l
                                palette::kAluminiumLight, palette::kAluminiumDark);
         cairo_fill(cr);
         for (int k = 0; k < 4; ++k) {
-            const Box key{std::round(kKeys[k].cx * frameWidth - keyW / 2),
-                          top + std::round(kKeys[k].cy * frameHeight - keyH / 2), keyW, keyH};
+            // Snapped to the image's pixels, the key's straight sides stay crisp at every
+            // scale; at 100 % it already stands on whole pixels.
+            const Box key =
+                PixelGrid::snap(cr, StereoSelector::key(frameWidth, frameHeight, k).offset(0, top));
             drawKey(cr, key, k == frame, kKeys[k].letter, lampColour);
         }
         cairo_restore(cr);

@@ -5,12 +5,15 @@
 
 #include "artwork/draw/Canvas.h"
 #include "artwork/draw/Palette.h"
+#include "artwork/draw/Shapes.h"
 
 namespace jrq::artwork {
 
 class StereoSelector {
 public:
     static void draw(Canvas& canvas, int frameWidth, int frameHeight, Rgb lampColour);
+    // The key of zone 0..3 (up, left, right, down) in layout pixels, relative to its frame.
+    static Box key(int frameWidth, int frameHeight, int zone);
 };
 
 } // namespace jrq::artwork
