@@ -227,10 +227,10 @@ protected:
 
     std::pair<int, int> centreOf(int32_t tag) const
     {
-        for (const layout::ControlSpec& spec : GetParam().layout.controls)
-            if (spec.tag == tag && spec.page == layout::Page::Main)
-                return {static_cast<int>((spec.rect.left + spec.rect.right) / 2),
-                        static_cast<int>((spec.rect.top + spec.rect.bottom) / 2)};
+        for (const layout::ControlSpec& entry : GetParam().layout.controls)
+            if (entry.tag == tag && entry.page == layout::Page::Main)
+                return {static_cast<int>((entry.rect.left + entry.rect.right) / 2),
+                        static_cast<int>((entry.rect.top + entry.rect.bottom) / 2)};
         ADD_FAILURE() << "no control " << tag;
         return {0, 0};
     }

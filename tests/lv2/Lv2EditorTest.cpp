@@ -157,9 +157,9 @@ protected:
     }
     const layout::ControlSpec& control(int32_t tag) const
     {
-        for (const layout::ControlSpec& spec : GetParam().layout.controls)
-            if (spec.tag == tag && spec.page == layout::Page::Main)
-                return spec;
+        for (const layout::ControlSpec& entry : GetParam().layout.controls)
+            if (entry.tag == tag && entry.page == layout::Page::Main)
+                return entry;
         throw std::runtime_error("no such control");
     }
     std::string symbolOf(int32_t parameter) const
