@@ -6,32 +6,34 @@
 
 namespace jrq {
 
-CCairoDrawContext::CCairoDrawContext(cairo_surface_t* surface, const CRect& surfaceSize)
-    : cr(cairo_create(surface)), deviceClip(surfaceSize)
+// Everything is drawn in surface pixels (cairo's identity matrix): each call maps its
+// layout coordinates itself, so edges land on whole pixels at every scale.
+CCairoDrawContext::CCairoDrawContext(cairo_surface_t* surface, const CRect& surfaceSize,
+                                     double scale)
+    : CDrawContext(scale), cr(cairo_create(surface)), clipRect(surfaceSize)
 {
     setClipRect(surfaceSize);
 }
 
 void CCairoDrawContext::setOffset(const CPoint& newOffset)
 {
+    // The clip stays where it is on the surface.
     CDrawContext::setOffset(newOffset);
-    // cairo keeps the clip in device space, so moving the origin leaves it where it is.
-    cairo_identity_matrix(cr.get());
-    cairo_translate(cr.get(), offset.x, offset.y);
 }
 
 void CCairoDrawContext::setClipRect(const CRect& clip)
 {
-    deviceClip = clip;
-    deviceClip.offset(offset.x, offset.y);
+    clipRect = clip;
+    clipRect.offset(offset.x, offset.y);
+    const CRect pixels = toSurface(clip);
     cairo_reset_clip(cr.get());
-    cairo_rectangle(cr.get(), clip.left, clip.top, clip.getWidth(), clip.getHeight());
+    cairo_rectangle(cr.get(), pixels.left, pixels.top, pixels.getWidth(), pixels.getHeight());
     cairo_clip(cr.get());
 }
 
 CRect CCairoDrawContext::getClipRect() const
 {
-    CRect clip = deviceClip;
+    CRect clip = clipRect;
     return clip.offset(-offset.x, -offset.y);
 }
 
@@ -45,12 +47,13 @@ void CCairoDrawContext::applyStroke()
 {
     cairo_t* c = cr.get();
     applyColor(frameColor);
-    cairo_set_line_width(c, lineWidth);
+    const double width = strokeWidth();
+    cairo_set_line_width(c, width);
     cairo_set_line_cap(c, CAIRO_LINE_CAP_BUTT);
     cairo_set_antialias(c,
                         drawMode == kAntiAliasing ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
     if (lineStyle == kLineOnOffDash) {
-        const double dashes[] = {3.0 * lineWidth, 3.0 * lineWidth};
+        const double dashes[] = {3.0 * width, 3.0 * width};
         cairo_set_dash(c, dashes, 2, 0.0);
     } else {
         cairo_set_dash(c, nullptr, 0, 0.0);
@@ -59,7 +62,7 @@ void CCairoDrawContext::applyStroke()
 
 double CCairoDrawContext::crisp(double coordinate) const
 {
-    const double width = std::round(lineWidth);
+    const double width = std::round(strokeWidth());
     const bool oddWidth = std::fmod(width, 2.0) == 1.0;
     if (drawMode != kAliasing || !oddWidth)
         return coordinate;
@@ -70,36 +73,47 @@ double CCairoDrawContext::crisp(double coordinate) const
 void CCairoDrawContext::drawRect(const CRect& rect, CDrawStyle style)
 {
     cairo_t* c = cr.get();
+    const CRect pixels = toSurface(rect);
     if (style == kDrawFilled || style == kDrawFilledAndStroked) {
         applyColor(fillColor);
         cairo_set_antialias(c, drawMode == kAntiAliasing ? CAIRO_ANTIALIAS_DEFAULT
                                                          : CAIRO_ANTIALIAS_NONE);
-        cairo_rectangle(c, rect.left, rect.top, rect.getWidth(), rect.getHeight());
+        cairo_rectangle(c, pixels.left, pixels.top, pixels.getWidth(), pixels.getHeight());
         cairo_fill(c);
     }
     if (style == kDrawStroked || style == kDrawFilledAndStroked) {
         // The stroke lies inside the rectangle, on its outermost pixels.
-        const double half = lineWidth * 0.5;
+        const double width = strokeWidth();
+        const double half = width * 0.5;
         applyStroke();
-        cairo_rectangle(c, rect.left + half, rect.top + half, rect.getWidth() - lineWidth,
-                        rect.getHeight() - lineWidth);
+        cairo_rectangle(c, pixels.left + half, pixels.top + half, pixels.getWidth() - width,
+                        pixels.getHeight() - width);
         cairo_stroke(c);
     }
+}
+
+CPoint CCairoDrawContext::lineEnd(const CPoint& point, bool horizontal, bool vertical) const
+{
+    const CPoint moved(point.x + offset.x, point.y + offset.y);
+    if (!horizontal && !vertical)
+        return pixelScale.toPixelPoint(moved);
+    // A horizontal or vertical line runs along the pixels a rectangle's edge at the same
+    // coordinate would cover.
+    const double x = pixelScale.toPixels(moved.x);
+    const double y = pixelScale.toPixels(moved.y);
+    return {vertical ? crisp(x) : x, horizontal ? crisp(y) : y};
 }
 
 void CCairoDrawContext::drawLine(const CPoint& from, const CPoint& to)
 {
     cairo_t* c = cr.get();
     applyStroke();
-    // Horizontal and vertical lines sit on the pixel row or column of their coordinate.
     const bool horizontal = from.y == to.y;
     const bool vertical = from.x == to.x;
-    const double y1 = horizontal ? crisp(from.y) : from.y;
-    const double y2 = horizontal ? crisp(to.y) : to.y;
-    const double x1 = vertical ? crisp(from.x) : from.x;
-    const double x2 = vertical ? crisp(to.x) : to.x;
-    cairo_move_to(c, x1, y1);
-    cairo_line_to(c, x2, y2);
+    const CPoint start = lineEnd(from, horizontal, vertical);
+    const CPoint end = lineEnd(to, horizontal, vertical);
+    cairo_move_to(c, start.x, start.y);
+    cairo_line_to(c, end.x, end.y);
     cairo_stroke(c);
 }
 
@@ -111,7 +125,7 @@ void CCairoDrawContext::applyFont()
         c, desc.name,
         (desc.style & kItalicFace) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
         (desc.style & kBoldFace) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(c, desc.size);
+    cairo_set_font_size(c, desc.size * getScale());
 }
 
 double CCairoDrawContext::getStringWidth(const char* text)
@@ -121,15 +135,16 @@ double CCairoDrawContext::getStringWidth(const char* text)
     applyFont();
     cairo_text_extents_t extents;
     cairo_text_extents(cr.get(), text, &extents);
-    return extents.x_advance;
+    return pixelScale.toLayout(extents.x_advance);
 }
 
-void CCairoDrawContext::drawString(const char* text, const CRect& rect, CHoriTxtAlign align,
+void CCairoDrawContext::drawString(const char* text, const CRect& layoutRect, CHoriTxtAlign align,
                                    bool antialias)
 {
-    if (!text || !*text || rect.isEmpty())
+    if (!text || !*text || layoutRect.isEmpty())
         return;
     cairo_t* c = cr.get();
+    const CRect rect = toSurface(layoutRect);
     applyFont();
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options,
@@ -160,26 +175,21 @@ void CCairoDrawContext::drawString(const char* text, const CRect& rect, CHoriTxt
     cairo_restore(c);
 }
 
-void CCairoDrawContext::drawBitmap(const CBitmap& bitmap, const CRect& destination,
-                                   const CPoint& sourceOffset, float alpha)
+void CCairoDrawContext::drawPixels(const CPixelImage& image, const CRect& target,
+                                   const CPoint& source, float alpha)
 {
-    const CPixelImage& image = bitmap.getPixels();
-    if (image.isEmpty() || destination.isEmpty() || !(alpha > 0.0f))
-        return;
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, image.width);
     if (stride != image.width * 4)
         return;
     // cairo only reads the pixels here; the surface borrows the bitmap's memory.
-    CairoSurfaceHandle source(cairo_image_surface_create_for_data(
+    CairoSurfaceHandle pixels(cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(image.pixels.data())),
         CAIRO_FORMAT_ARGB32, image.width, image.height, stride));
     cairo_t* c = cr.get();
     cairo_save(c);
-    cairo_rectangle(c, destination.left, destination.top, destination.getWidth(),
-                    destination.getHeight());
+    cairo_rectangle(c, target.left, target.top, target.getWidth(), target.getHeight());
     cairo_clip(c);
-    cairo_set_source_surface(c, source.get(), destination.left - sourceOffset.x,
-                             destination.top - sourceOffset.y);
+    cairo_set_source_surface(c, pixels.get(), target.left - source.x, target.top - source.y);
     cairo_pattern_set_filter(cairo_get_source(c), CAIRO_FILTER_NEAREST);
     if (alpha >= 1.0f)
         cairo_paint(c);

@@ -11,9 +11,9 @@ namespace jrq {
 
 class CCairoDrawContext : public CDrawContext {
 public:
-    // Draws on surface (which the caller keeps alive); the clip starts as the whole of
-    // surfaceSize.
-    CCairoDrawContext(cairo_surface_t* surface, const CRect& surfaceSize);
+    // Draws on surface (which the caller keeps alive) at a scale (surface pixels per layout
+    // pixel); the clip starts as the whole of surfaceSize (layout coordinates).
+    CCairoDrawContext(cairo_surface_t* surface, const CRect& surfaceSize, double scale = 1.0);
 
     void setOffset(const CPoint& newOffset) override;
     void setClipRect(const CRect& clip) override;
@@ -24,20 +24,26 @@ public:
     void drawString(const char* text, const CRect& rect, CHoriTxtAlign align = kCenterText,
                     bool antialias = true) override;
     double getStringWidth(const char* text) override;
-    void drawBitmap(const CBitmap& bitmap, const CRect& destination, const CPoint& sourceOffset,
-                    float alpha) override;
 
     cairo_t* getCairo() const { return cr.get(); }
+
+protected:
+    void drawPixels(const CPixelImage& image, const CRect& target, const CPoint& source,
+                    float alpha) override;
 
 private:
     void applyColor(const CColor& color);
     void applyFont();
     void applyStroke();
-    // Shifts coordinates by half a pixel where an aliased odd-width line would blur.
+    // A line's end in surface pixels; horizontal and vertical lines snap to pixels.
+    CPoint lineEnd(const CPoint& point, bool horizontal, bool vertical) const;
+    // The stroke's width in surface pixels.
+    double strokeWidth() const { return pixelScale.lineWidth(lineWidth); }
+    // Shifts a surface coordinate by half a pixel where an aliased odd-width line would blur.
     double crisp(double coordinate) const;
 
     CairoHandle cr;
-    CRect deviceClip; // surface coordinates
+    CRect clipRect; // layout coordinates of the surface
 };
 
 } // namespace jrq

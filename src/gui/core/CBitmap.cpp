@@ -2,30 +2,31 @@
 
 #include "gui/core/CDrawContext.h"
 #include "gui/core/CResourceProvider.h"
+#include "gui/core/CWholePicture.h"
 
 #include <utility>
 
 namespace jrq {
 
-CBitmap::CBitmap(int32_t id) : resourceId(id)
+CBitmap::CBitmap(int32_t id, double scale) : resourceId(id)
 {
-    if (CResourceProvider* provider = CResourceProvider::getInstalled();
-        provider && !provider->loadImage(id, image))
-        image = {};
+    if (CResourceProvider* provider = CResourceProvider::getInstalled())
+        picture = provider->loadPicture(id, scale);
 }
 
-CBitmap::CBitmap(const char* name)
+CBitmap::CBitmap(const char* name, double scale)
 {
-    if (CResourceProvider* provider = CResourceProvider::getInstalled();
-        name && provider && !provider->loadImage(name, image))
-        image = {};
+    if (CResourceProvider* provider = CResourceProvider::getInstalled(); name && provider)
+        picture = provider->loadPicture(name, scale);
 }
 
-CBitmap::CBitmap(CPixelImage pixels) : image(std::move(pixels))
+CBitmap::CBitmap(CPixelImage pixels)
 {
-    if (image.pixels.size() != static_cast<size_t>(image.width > 0 ? image.width : 0) *
-                                   static_cast<size_t>(image.height > 0 ? image.height : 0))
-        image = {};
+    const bool whole = !pixels.isEmpty() && pixels.pixels.size() ==
+                                                static_cast<size_t>(pixels.width) *
+                                                    static_cast<size_t>(pixels.height);
+    if (whole)
+        picture = std::make_shared<CWholePicture>(std::move(pixels));
 }
 
 void CBitmap::draw(CDrawContext* context, const CRect& destination, const CPoint& offset,

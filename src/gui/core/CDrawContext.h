@@ -1,10 +1,14 @@
 // What views draw with. Coordinates are those of the view being drawn: the container
-// moves the origin (setOffset) before it draws its children. Each platform implements it
-// (cairo on Linux and in tests, GDI+ on Windows).
+// moves the origin (setOffset) before it draws its children. They are layout coordinates
+// (the editor at 100 %): a context made for a scale maps them onto its surface's pixels,
+// edges rounded as CPixelScale rounds them, strokes and text grown with the scale. Each
+// platform implements it (cairo on Linux and in tests, GDI+ on Windows).
 #pragma once
 
 #include "gui/core/CColor.h"
 #include "gui/core/CFontDesc.h"
+#include "gui/core/CPixelImage.h"
+#include "gui/core/CPixelScale.h"
 #include "gui/core/CPoint.h"
 #include "gui/core/CRect.h"
 
@@ -53,9 +57,11 @@ public:
     CLineStyle getLineStyle() const { return lineStyle; }
     CDrawMode getDrawMode() const { return drawMode; }
 
-    // Origin of the coordinates, in surface pixels.
+    // Origin of the coordinates, in layout coordinates of the surface.
     virtual void setOffset(const CPoint& newOffset) { offset = newOffset; }
     const CPoint& getOffset() const { return offset; }
+    // Surface pixels per layout pixel.
+    double getScale() const { return pixelScale.factor(); }
 
     // Clip rectangle in the current coordinates; it replaces the previous one.
     virtual void setClipRect(const CRect& clip) = 0;
@@ -73,11 +79,24 @@ public:
     virtual void drawString(const char* text, const CRect& rect, CHoriTxtAlign align = kCenterText,
                             bool antialias = true) = 0;
     virtual double getStringWidth(const char* text) = 0;
-    // The part of the bitmap that starts at sourceOffset, into destination.
-    virtual void drawBitmap(const CBitmap& bitmap, const CRect& destination,
-                            const CPoint& sourceOffset, float alpha) = 0;
+    // The part of the bitmap that starts at sourceOffset, into destination: the bitmap's
+    // own pixels at the context's scale, band by band, never stretched.
+    void drawBitmap(const CBitmap& bitmap, const CRect& destination, const CPoint& sourceOffset,
+                    float alpha);
 
 protected:
+    explicit CDrawContext(double scale = 1.0) : pixelScale(scale) {}
+    // A rectangle of the current coordinates on the surface, in surface pixels.
+    CRect toSurface(const CRect& rect) const
+    {
+        CRect moved = rect;
+        return pixelScale.toPixels(moved.offset(offset.x, offset.y));
+    }
+    // Copies pixels of image, from source on, into target (surface pixels, same size).
+    virtual void drawPixels(const CPixelImage& image, const CRect& target, const CPoint& source,
+                            float alpha) = 0;
+
+    CPixelScale pixelScale;
     CColor frameColor = kBlackCColor;
     CColor fillColor = kWhiteCColor;
     CColor fontColor = kBlackCColor;

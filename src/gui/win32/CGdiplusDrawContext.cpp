@@ -255,26 +255,14 @@ void CGdiplusDrawContext::drawString(const char* text, const CRect& rect, CHoriT
                          format.get(), &brush);
 }
 
-void CGdiplusDrawContext::drawBitmap(const CBitmap& bitmap, const CRect& destination,
-                                     const CPoint& sourceOffset, float alpha)
+void CGdiplusDrawContext::drawPixels(const CPixelImage& image, const CRect& target,
+                                     const CPoint& source, float alpha)
 {
-    const CPixelImage& image = bitmap.getPixels();
-    if (image.isEmpty() || destination.isEmpty() || !(alpha > 0.0f))
-        return;
-    // Only the part of the source that exists is drawn; the rest of the destination keeps
-    // what was there.
-    const double left = std::max(sourceOffset.x, 0.0);
-    const double top = std::max(sourceOffset.y, 0.0);
-    const double right = std::min(sourceOffset.x + destination.getWidth(), double(image.width));
-    const double bottom = std::min(sourceOffset.y + destination.getHeight(), double(image.height));
-    if (right <= left || bottom <= top)
-        return;
-    const CRect target(
-        destination.left + (left - sourceOffset.x), destination.top + (top - sourceOffset.y),
-        destination.left + (right - sourceOffset.x), destination.top + (bottom - sourceOffset.y));
-
+    // The graphics' transform moves layout coordinates by the offset; the target is in
+    // surface pixels.
+    const CRect local = CRect(target).offset(-offset.x, -offset.y);
     // GDI+ only reads the pixels here; the bitmap borrows the image's memory.
-    Gdiplus::Bitmap source(image.width, image.height, image.width * 4, PixelFormat32bppPARGB,
+    Gdiplus::Bitmap pixels(image.width, image.height, image.width * 4, PixelFormat32bppPARGB,
                            reinterpret_cast<BYTE*>(const_cast<uint32_t*>(image.pixels.data())));
     Gdiplus::ImageAttributes attributes;
     if (alpha < 1.0f) {
@@ -284,8 +272,8 @@ void CGdiplusDrawContext::drawBitmap(const CBitmap& bitmap, const CRect& destina
         matrix.m[3][3] = alpha;
         attributes.SetColorMatrix(&matrix);
     }
-    graphics->DrawImage(&source, toGdiplus(target), real(left), real(top), real(right - left),
-                        real(bottom - top), Gdiplus::UnitPixel,
+    graphics->DrawImage(&pixels, toGdiplus(local), real(source.x), real(source.y),
+                        real(target.getWidth()), real(target.getHeight()), Gdiplus::UnitPixel,
                         alpha < 1.0f ? &attributes : nullptr);
 }
 

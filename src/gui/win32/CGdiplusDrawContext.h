@@ -37,12 +37,14 @@ public:
     void drawString(const char* text, const CRect& rect, CHoriTxtAlign align = kCenterText,
                     bool antialias = true) override;
     double getStringWidth(const char* text) override;
-    void drawBitmap(const CBitmap& bitmap, const CRect& destination, const CPoint& sourceOffset,
-                    float alpha) override;
 
     // The family text is drawn with for a requested name: the name itself when the system
     // has it, else the first of the fallbacks that exists. Empty when none does.
     static std::wstring resolveFontFamily(const char* requested);
+
+protected:
+    void drawPixels(const CPixelImage& image, const CRect& target, const CPoint& source,
+                    float alpha) override;
 
 private:
     void applyClipAndOrigin();

@@ -1,0 +1,47 @@
+#include "gui/core/CDrawContext.h"
+
+#include "gui/core/CBitmap.h"
+
+#include <algorithm>
+
+namespace jrq {
+
+void CDrawContext::drawBitmap(const CBitmap& bitmap, const CRect& destination,
+                              const CPoint& sourceOffset, float alpha)
+{
+    const CPicture* picture = bitmap.getPicture();
+    if (!picture || destination.isEmpty() || !(alpha > 0.0f))
+        return;
+    const CPictureGeometry& geometry = picture->geometry();
+    CRect target = toSurface(destination);
+    double sourceX = geometry.toPixelX(sourceOffset.x);
+    double sourceY = geometry.toPixelY(sourceOffset.y);
+    // Only the part of the source inside the picture is drawn; the rest of the destination
+    // keeps what was there.
+    if (sourceX < 0.0) {
+        target.left -= sourceX;
+        sourceX = 0.0;
+    }
+    if (sourceY < 0.0) {
+        target.top -= sourceY;
+        sourceY = 0.0;
+    }
+    target.right = std::min(target.right, target.left + (geometry.pixelWidth() - sourceX));
+    target.bottom = std::min(target.bottom, target.top + (geometry.pixelHeight() - sourceY));
+    // Band by band: a picture decodes only the bands a drawing touches.
+    while (!target.isEmpty()) {
+        int32_t bandTop = 0;
+        const CPixelImage* band = picture->bandAt(static_cast<int32_t>(sourceY), bandTop);
+        if (!band)
+            return;
+        const double rows = std::min(target.getHeight(), bandTop + band->height - sourceY);
+        if (!(rows > 0.0))
+            return;
+        drawPixels(*band, CRect(target.left, target.top, target.right, target.top + rows),
+                   CPoint(sourceX, sourceY - bandTop), alpha);
+        target.top += rows;
+        sourceY += rows;
+    }
+}
+
+} // namespace jrq
