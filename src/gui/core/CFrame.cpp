@@ -8,6 +8,19 @@ namespace jrq {
 
 namespace {
 PlatformFrameFactory platformFactory = nullptr;
+DesktopScaleQuery desktopScaleQuery = nullptr;
+
+// Counts the event handlers running, so the frame knows when one is on the stack.
+class EventScope {
+public:
+    explicit EventScope(int& depth) : depth_(depth) { ++depth_; }
+    ~EventScope() { --depth_; }
+    EventScope(const EventScope&) = delete;
+    EventScope& operator=(const EventScope&) = delete;
+
+private:
+    int& depth_;
+};
 
 bool isAncestorOf(const CView* ancestor, const CView* view)
 {
@@ -19,8 +32,9 @@ bool isAncestorOf(const CView* ancestor, const CView* view)
 }
 } // namespace
 
-CFrame::CFrame(const CRect& rect, void* parentWindow, VSTGUIEditorInterface* owner)
-    : CViewContainer(rect), editor(owner)
+CFrame::CFrame(const CRect& rect, void* parentWindow, VSTGUIEditorInterface* owner,
+               double windowScale)
+    : CViewContainer(rect), editor(owner), scale(CPixelScale(windowScale).factor())
 {
     if (parentWindow && platformFactory)
         platformFrame = platformFactory(*this, parentWindow);
@@ -34,6 +48,26 @@ CFrame::~CFrame()
 void CFrame::setPlatformFrameFactory(PlatformFrameFactory factory)
 {
     platformFactory = factory;
+}
+
+void CFrame::setScale(double newScale)
+{
+    const double factor = CPixelScale(newScale).factor();
+    if (factor == scale)
+        return;
+    scale = factor;
+    if (platformFrame)
+        platformFrame->onScaleChanged();
+}
+
+double CFrame::desktopScale(void* parentWindow)
+{
+    return desktopScaleQuery ? desktopScaleQuery(parentWindow) : 1.0;
+}
+
+void CFrame::setDesktopScaleQuery(DesktopScaleQuery query)
+{
+    desktopScaleQuery = query;
 }
 
 void CFrame::close()
@@ -132,6 +166,7 @@ bool CFrame::isInsideFocusView(const CPoint& where) const
 
 CMouseEventResult CFrame::onMouseDown(CPoint& where, const CButtonState& buttons)
 {
+    const EventScope handling(eventDepth);
     mouseLocation = where;
     if (CView* modal = modalView) {
         const CBaseObjectGuard keep(modal);
@@ -145,6 +180,7 @@ CMouseEventResult CFrame::onMouseDown(CPoint& where, const CButtonState& buttons
 
 CMouseEventResult CFrame::onMouseUp(CPoint& where, const CButtonState& buttons)
 {
+    const EventScope handling(eventDepth);
     mouseLocation = where;
     if (CView* modal = modalView) {
         const CBaseObjectGuard keep(modal);
@@ -155,6 +191,7 @@ CMouseEventResult CFrame::onMouseUp(CPoint& where, const CButtonState& buttons)
 
 CMouseEventResult CFrame::onMouseMoved(CPoint& where, const CButtonState& buttons)
 {
+    const EventScope handling(eventDepth);
     mouseLocation = where;
     if (CView* modal = modalView) {
         const CBaseObjectGuard keep(modal);
@@ -165,6 +202,7 @@ CMouseEventResult CFrame::onMouseMoved(CPoint& where, const CButtonState& button
 
 CMouseEventResult CFrame::onMouseExited(CPoint& where, const CButtonState& buttons)
 {
+    const EventScope handling(eventDepth);
     mouseLocation = where;
     return CViewContainer::onMouseExited(where, buttons);
 }
@@ -172,6 +210,7 @@ CMouseEventResult CFrame::onMouseExited(CPoint& where, const CButtonState& butto
 bool CFrame::onWheel(const CPoint& where, const CMouseWheelAxis& axis, const float& distance,
                      const CButtonState& buttons)
 {
+    const EventScope handling(eventDepth);
     mouseLocation = where;
     if (modalView)
         return false;
@@ -180,6 +219,7 @@ bool CFrame::onWheel(const CPoint& where, const CMouseWheelAxis& axis, const flo
 
 bool CFrame::onKeyDown(VstKeyCode& key)
 {
+    const EventScope handling(eventDepth);
     CView* target = modalView ? modalView : focusView;
     if (!target)
         return false;
@@ -189,6 +229,7 @@ bool CFrame::onKeyDown(VstKeyCode& key)
 
 bool CFrame::onKeyUp(VstKeyCode& key)
 {
+    const EventScope handling(eventDepth);
     CView* target = modalView ? modalView : focusView;
     return target && target->onKeyUp(key);
 }

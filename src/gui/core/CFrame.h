@@ -3,6 +3,7 @@
 // view, a modal view (popup menus), the last mouse position and the editor it belongs to.
 #pragma once
 
+#include "gui/core/CPixelScale.h"
 #include "gui/core/CViewContainer.h"
 #include "gui/core/IPlatformFrame.h"
 
@@ -15,8 +16,10 @@ class VSTGUIEditorInterface;
 
 class CFrame : public CViewContainer {
 public:
-    // With a parent window and an installed platform factory the frame opens its window.
-    CFrame(const CRect& size, void* parentWindow, VSTGUIEditorInterface* editor);
+    // With a parent window and an installed platform factory the frame opens its window,
+    // of the frame's size (layout coordinates) times scale in pixels.
+    CFrame(const CRect& size, void* parentWindow, VSTGUIEditorInterface* editor,
+           double scale = 1.0);
     ~CFrame() override;
     CFrame(const CFrame&) = delete;
 
@@ -26,6 +29,20 @@ public:
     bool isOpen() const { return platformFrame != nullptr; }
     IPlatformFrame* getPlatformFrame() const { return platformFrame.get(); }
     static void setPlatformFrameFactory(PlatformFrameFactory factory);
+
+    // Window pixels per layout pixel. Views keep layout coordinates at every scale; the
+    // window maps its pixels and pointer positions through this.
+    double getScale() const { return scale; }
+    CPixelScale getPixelScale() const { return CPixelScale(scale); }
+    // The window follows at once (its size and a full redraw).
+    void setScale(double newScale);
+    // What the desktop asks for windows in parentWindow; 1 where no platform answers.
+    static double desktopScale(void* parentWindow);
+    static void setDesktopScaleQuery(DesktopScaleQuery query);
+
+    // True while a mouse or key event is being handled: the view tree must not be torn
+    // down then (a modal dialog opened from a handler can let timers run).
+    bool isHandlingEvent() const { return eventDepth > 0; }
 
     VSTGUIEditorInterface* getEditor() const { return editor; }
     CFrame* getFrame() const override { return const_cast<CFrame*>(this); }
@@ -72,6 +89,8 @@ private:
     CView* focusView = nullptr;
     CView* modalView = nullptr;
     CPoint mouseLocation;
+    double scale = 1.0;
+    int eventDepth = 0;
 };
 
 } // namespace jrq

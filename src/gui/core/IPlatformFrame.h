@@ -24,9 +24,16 @@ public:
     virtual void onIdle() {}
     // The window's own handle (an X window id or an HWND), for hosts that embed it by id.
     virtual void* nativeWindow() const { return nullptr; }
+    // The frame's scale changed: the window takes the frame's size at the new scale and
+    // redraws all of it.
+    virtual void onScaleChanged() {}
 };
 
 // Creates the window of a frame inside the host's parent window; null on failure.
 using PlatformFrameFactory = std::unique_ptr<IPlatformFrame> (*)(CFrame& frame, void* parentWindow);
+
+// The scale the desktop asks of windows shown in parentWindow (which may be null before
+// an editor opens): 1 for 96 dots per inch, 2 for 192. Each platform installs one.
+using DesktopScaleQuery = double (*)(void* parentWindow);
 
 } // namespace jrq

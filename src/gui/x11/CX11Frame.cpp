@@ -64,11 +64,21 @@ CX11Frame::~CX11Frame()
     XCloseDisplay(display);
 }
 
+CX11Frame::PixelSize CX11Frame::pixelSize() const
+{
+    const CRect pixels = frame.getPixelScale().toPixels(frame.getViewSize());
+    return {static_cast<unsigned int>(std::max(1.0, pixels.getWidth())),
+            static_cast<unsigned int>(std::max(1.0, pixels.getHeight()))};
+}
+
+CPoint CX11Frame::toFrame(int x, int y) const
+{
+    return frame.getPixelScale().toLayout(CPoint(x, y));
+}
+
 bool CX11Frame::open(Window parent)
 {
-    const CRect& size = frame.getViewSize();
-    const auto width = static_cast<unsigned int>(std::max(1.0, size.getWidth()));
-    const auto height = static_cast<unsigned int>(std::max(1.0, size.getHeight()));
+    const auto [width, height] = pixelSize();
     XWindowAttributes attributes{};
     {
         X11ErrorTrap trap(display);
@@ -92,8 +102,25 @@ bool CX11Frame::open(Window parent)
     XMapWindow(display, window);
     XFlush(display);
     timer.start(CX11Timer::Clock::now());
-    invalid = CRect(0, 0, width, height);
+    invalid = frame.getViewSize();
     return true;
+}
+
+void CX11Frame::onScaleChanged()
+{
+    if (!window || !windowSurface)
+        return;
+    const auto [width, height] = pixelSize();
+    {
+        X11ErrorTrap trap(display);
+        XResizeWindow(display, window, width, height);
+    }
+    cairo_xlib_surface_set_size(windowSurface.get(), static_cast<int>(width),
+                                static_cast<int>(height));
+    backBuffer.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(width),
+                                                static_cast<int>(height)));
+    invalid = frame.getViewSize();
+    XFlush(display);
 }
 
 void CX11Frame::invalidRect(const CRect& rect)
@@ -133,8 +160,9 @@ void CX11Frame::handleEvent(XEvent& event)
 {
     switch (event.type) {
     case Expose:
-        invalidRect(CRect(event.xexpose.x, event.xexpose.y, event.xexpose.x + event.xexpose.width,
-                          event.xexpose.y + event.xexpose.height));
+        invalidRect(frame.getPixelScale().toLayout(
+            CRect(event.xexpose.x, event.xexpose.y, event.xexpose.x + event.xexpose.width,
+                  event.xexpose.y + event.xexpose.height)));
         break;
     case ButtonPress:
         handleButtonPress(event.xbutton);
@@ -143,12 +171,12 @@ void CX11Frame::handleEvent(XEvent& event)
         handleButtonRelease(event.xbutton);
         break;
     case MotionNotify: {
-        CPoint where(event.xmotion.x, event.xmotion.y);
+        CPoint where = toFrame(event.xmotion.x, event.xmotion.y);
         frame.onMouseMoved(where, buttonState(event.xmotion.state, 0));
         break;
     }
     case LeaveNotify: {
-        CPoint where(event.xcrossing.x, event.xcrossing.y);
+        CPoint where = toFrame(event.xcrossing.x, event.xcrossing.y);
         frame.onMouseExited(where, buttonState(event.xcrossing.state, 0));
         break;
     }
@@ -185,7 +213,7 @@ void CX11Frame::handleButtonPress(const XButtonEvent& event)
 {
     if (event.button == Button4 || event.button == Button5) {
         const float distance = event.button == Button4 ? 1.0f : -1.0f;
-        frame.onWheel(CPoint(event.x, event.y), kMouseWheelAxisY, distance,
+        frame.onWheel(toFrame(event.x, event.y), kMouseWheelAxisY, distance,
                       buttonState(event.state & ~(Button4Mask | Button5Mask), 0));
         return;
     }
@@ -205,7 +233,7 @@ void CX11Frame::handleButtonPress(const XButtonEvent& event)
     lastPressTime = event.time;
     lastPressX = event.x;
     lastPressY = event.y;
-    CPoint where(event.x, event.y);
+    CPoint where = toFrame(event.x, event.y);
     frame.onMouseDown(where, CButtonState(bits));
 }
 
@@ -214,7 +242,7 @@ void CX11Frame::handleButtonRelease(const XButtonEvent& event)
     if (event.button > Button3)
         return;
     const unsigned int modifiers = event.state & (ShiftMask | ControlMask | Mod1Mask);
-    CPoint where(event.x, event.y);
+    CPoint where = toFrame(event.x, event.y);
     frame.onMouseUp(where, buttonState(modifiers, event.button));
 }
 
@@ -236,13 +264,14 @@ void CX11Frame::paint()
     const CRect area = invalid;
     invalid = CRect();
     {
-        CCairoDrawContext context(backBuffer.get(), frame.getViewSize());
+        CCairoDrawContext context(backBuffer.get(), frame.getViewSize(), frame.getScale());
         context.setClipRect(area);
         frame.drawRect(&context, area);
     }
     cairo_surface_flush(backBuffer.get());
+    const CRect pixels = frame.getPixelScale().toPixels(area);
     const CairoHandle cr(cairo_create(windowSurface.get()));
-    cairo_rectangle(cr.get(), area.left, area.top, area.getWidth(), area.getHeight());
+    cairo_rectangle(cr.get(), pixels.left, pixels.top, pixels.getWidth(), pixels.getHeight());
     cairo_clip(cr.get());
     cairo_set_source_surface(cr.get(), backBuffer.get(), 0, 0);
     cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);

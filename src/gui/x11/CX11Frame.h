@@ -35,12 +35,22 @@ public:
     void onIdle() override;
 
     void* nativeWindow() const override { return reinterpret_cast<void*>(window); }
+    void onScaleChanged() override;
     Window getWindow() const { return window; }
     Display* getDisplay() const { return display; }
 
 private:
+    struct PixelSize {
+        unsigned int width;
+        unsigned int height;
+    };
+
     CX11Frame(CFrame& frame, Display* display);
     bool open(Window parent);
+    // The window's size: the frame's at its scale.
+    PixelSize pixelSize() const;
+    // A window pixel in the frame's layout coordinates.
+    CPoint toFrame(int x, int y) const;
     void pumpEvents();
     void handleEvent(XEvent& event);
     void handleButtonPress(const XButtonEvent& event);
@@ -56,7 +66,7 @@ private:
     Window window = 0;
     CairoSurfaceHandle windowSurface;
     CairoSurfaceHandle backBuffer;
-    CRect invalid; // what waits for the next paint, frame coordinates
+    CRect invalid; // what waits for the next paint, frame (layout) coordinates
     CX11Timer timer;
     bool inIdle = false;
     // Focus taken for text editing, and where it was before.
