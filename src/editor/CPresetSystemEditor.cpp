@@ -98,7 +98,7 @@ void CPresetSystemEditor::addBarControl(const PresetControlSpec& layoutEntry,
 {
     const CRect place(layoutEntry.row.left, bar.top + layoutEntry.row.top, layoutEntry.row.right,
                       bar.top + layoutEntry.row.bottom);
-    CBitmap* bitmap = layoutEntry.bitmap != kNoBitmap ? new CBitmap(layoutEntry.bitmap) : nullptr;
+    CBitmap* bitmap = layoutEntry.bitmap != kNoBitmap ? new CBitmap(layoutEntry.bitmap, frame->getScale()) : nullptr;
     CControl* control = makeBarControl(layoutEntry, place, bitmap, frameBackground);
     if (bitmap)
         bitmap->forget();

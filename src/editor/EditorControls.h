@@ -16,6 +16,7 @@ class CMovieLED;
 class CMovieMeter;
 class CMyTextEdit;
 class COldVuMeter;
+class COptionMenu;
 
 struct EditorControls {
     // Every control that carries a tag, with the tag it shows (value displays included).
@@ -31,6 +32,10 @@ struct EditorControls {
     CCounter* readout = nullptr;
     // Detached from every page except while typing; the editor keeps its own reference.
     CMyTextEdit* valueEntry = nullptr;
+    // The settings page's editor-size menu, and the note under it that a new size waits
+    // for the editor's next opening (shown only then).
+    COptionMenu* scaleMenu = nullptr;
+    CBackDisplay* scaleNote = nullptr;
 };
 
 } // namespace jrq

@@ -1,5 +1,6 @@
 #include "editor/LayoutBuilder.h"
 
+#include "editor/EditorScale.h"
 #include "editor/EffectReadouts.h"
 #include "editor/controls/CAnimKnob2.h"
 #include "editor/controls/CAnimKnob3.h"
@@ -18,11 +19,13 @@
 #include "editor/controls/ValueFormatters.h"
 #include "gui/core/CAnimKnob.h"
 #include "gui/core/CBitmap.h"
+#include "gui/core/COptionMenu.h"
 #include "gui/core/CVerticalSwitch.h"
 #include "gui/core/CViewContainer.h"
 #include "shell/AudioEffect.h"
 
 #include <cmath>
+#include <cstdio>
 #include <new>
 
 namespace jrq {
@@ -90,8 +93,8 @@ bool showsParameter(ControlKind kind)
 } // namespace
 
 LayoutBuilder::LayoutBuilder(const layout::EditorLayout& editorLayout, const Sources& from,
-                             EditorControls& roles)
-    : layout(editorLayout), sources(from), controls(roles)
+                             EditorControls& roles, double frameScale)
+    : layout(editorLayout), sources(from), controls(roles), scale(frameScale)
 {
 }
 
@@ -112,7 +115,7 @@ CBitmap* LayoutBuilder::bitmap(int32_t id)
         return nullptr;
     CBitmap*& loaded = bitmapsById[id];
     if (!loaded)
-        loaded = new CBitmap(id);
+        loaded = new CBitmap(id, scale);
     return loaded;
 }
 
@@ -122,7 +125,7 @@ CBitmap* LayoutBuilder::bitmap(const char* name)
         return nullptr;
     CBitmap*& loaded = bitmapsByName[name];
     if (!loaded)
-        loaded = new CBitmap(name);
+        loaded = new CBitmap(name, scale);
     return loaded;
 }
 
@@ -156,6 +159,10 @@ bool LayoutBuilder::build(layout::Page page, CViewContainer& container, CBitmap*
         // The entry field joins the page only while the user types.
         if (layoutEntry.kind != ControlKind::CMyTextEdit)
             container.addView(view);
+        if (layoutEntry.kind == ControlKind::CScaleMenu) {
+            controls.scaleNote = makeScaleNote(layoutEntry, pageBackground);
+            container.addView(controls.scaleNote);
+        }
     }
     return true;
 }
@@ -222,6 +229,8 @@ CView* LayoutBuilder::make(const ControlSpec& layoutEntry, CBitmap* pageBackgrou
         return new CViewContainerSwitch(rect, listener, layoutEntry.tag);
     case ControlKind::CLabel2:
         return new CLabel2(rect, layoutEntry.text);
+    case ControlKind::CScaleMenu:
+        return makeScaleMenu(layoutEntry, pageBackground);
     }
     if (control) {
         control->setDefaultValue(layoutEntry.defaultValue);
@@ -254,6 +263,44 @@ CView* LayoutBuilder::makeDisplay(const ControlSpec& layoutEntry, CBitmap* pageB
         break;
     }
     return display;
+}
+
+CView* LayoutBuilder::makeScaleMenu(const ControlSpec& layoutEntry, CBitmap* pageBackground)
+{
+    const CRect rect = rectOf(layoutEntry.rect);
+    auto* menu = new COptionMenu(rect, &sources.listener, layout::kEditorScaleTag, pageBackground,
+                                 nullptr, kPopupStyle | kCheckStyle);
+    menu->setBackOffset(rect.getTopLeft());
+    menu->setHoriAlign(kCenterText);
+    menu->setFont(kNormalFontVerySmall);
+    menu->setFontColor(colourOf(layout.settingsDisplayText));
+    for (int choice = 0; choice < EditorScale::kChoiceCount; ++choice)
+        menu->addEntry(EditorScale::choiceLabel(choice).c_str());
+    menu->setNbItemsPerColumn(EditorScale::kChoiceCount);
+    controls.scaleMenu = menu;
+    return menu;
+}
+
+namespace {
+void scaleNoteText(float, char* text)
+{
+    std::snprintf(text, CParamDisplay::kStringConvertSize, "%s", "at next opening");
+}
+} // namespace
+
+CBackDisplay* LayoutBuilder::makeScaleNote(const ControlSpec& layoutEntry, CBitmap* pageBackground)
+{
+    // One line under the menu, a little wider, in the settings page's display text.
+    const CRect menu = rectOf(layoutEntry.rect);
+    const CRect rect(menu.left - 15, menu.bottom + 2, menu.right + 15, menu.bottom + 12);
+    auto* note = new CBackDisplay(rect, pageBackground, kNoFrame);
+    note->setBackOffset(rect.getTopLeft());
+    note->setHoriAlign(kCenterText);
+    note->setFont(kNormalFontVerySmall);
+    note->setFontColor(colourOf(layout.settingsDisplayText));
+    note->setStringConvert(&scaleNoteText);
+    note->setVisible(false);
+    return note;
 }
 
 CView* LayoutBuilder::makeNeedleMeter(const ControlSpec& layoutEntry)
@@ -320,6 +367,8 @@ void LayoutBuilder::note(const ControlSpec& layoutEntry, CView* view)
     case ControlKind::CMyTextEdit:
         controls.valueEntry = static_cast<CMyTextEdit*>(view);
         return;
+    case ControlKind::CScaleMenu:
+        return; // an editor preference, not a tag the effect knows
     default:
         if (layoutEntry.tag != layout::kNoTag)
             controls.byTag.emplace_back(layoutEntry.tag, control);

@@ -15,6 +15,7 @@
 namespace jrq {
 
 class AudioEffect;
+class CBackDisplay;
 class CBitmap;
 class CControl;
 class CControlListener;
@@ -32,8 +33,9 @@ public:
         IValueEntryEditor& valueEntryEditor;
     };
 
+    // Bitmaps are loaded at scale (the scale the frame is drawn at).
     LayoutBuilder(const layout::EditorLayout& layout, const Sources& sources,
-                  EditorControls& controls);
+                  EditorControls& controls, double scale = 1.0);
     ~LayoutBuilder();
     LayoutBuilder(const LayoutBuilder&) = delete;
     LayoutBuilder& operator=(const LayoutBuilder&) = delete;
@@ -53,6 +55,8 @@ private:
     CView* makeDisplay(const layout::ControlSpec& layoutEntry, CBitmap* pageBackground);
     CView* makeNeedleMeter(const layout::ControlSpec& layoutEntry);
     CView* makeValueEntry(const layout::ControlSpec& layoutEntry);
+    CView* makeScaleMenu(const layout::ControlSpec& layoutEntry, CBitmap* pageBackground);
+    CBackDisplay* makeScaleNote(const layout::ControlSpec& layoutEntry, CBitmap* pageBackground);
     void note(const layout::ControlSpec& layoutEntry, CView* view);
     bool isEssential(const layout::ControlSpec& layoutEntry) const;
     float parameter(int32_t tag) const;
@@ -60,6 +64,7 @@ private:
     const layout::EditorLayout& layout;
     Sources sources;
     EditorControls& controls;
+    double scale;
     std::map<int32_t, CBitmap*> bitmapsById;
     std::map<std::string, CBitmap*> bitmapsByName;
 };

@@ -8,8 +8,8 @@ namespace jrq {
 
 class MyFrame : public CFrame {
 public:
-    MyFrame(const CRect& frameSize, void* parent, VSTGUIEditorInterface* owner)
-        : CFrame(frameSize, parent, owner)
+    MyFrame(const CRect& frameSize, void* parent, VSTGUIEditorInterface* owner, double scale = 1.0)
+        : CFrame(frameSize, parent, owner, scale)
     {
     }
 

@@ -1,5 +1,6 @@
 #include "editor/OrvalonEditor.h"
 
+#include "editor/EditorScale.h"
 #include "editor/EffectReadouts.h"
 #include "editor/LayoutBuilder.h"
 #include "editor/MyFrame.h"
@@ -11,8 +12,11 @@
 #include "editor/controls/CMyTextEdit.h"
 #include "editor/controls/COldVuMeter.h"
 #include "gui/core/CBitmap.h"
+#include "gui/core/COptionMenu.h"
+#include "gui/core/CPixelScale.h"
 #include "gui/core/CViewContainer.h"
 #include "presets/CPresetSystemEffect.h"
+#include "shell/AudioEffectX.h"
 
 #include <cmath>
 
@@ -43,10 +47,7 @@ OrvalonEditor::OrvalonEditor(CPresetSystemEffect* owner, const layout::EditorLay
     : CMyPresetSystemEditor(owner, editorLayout.presetBar), layout(editorLayout),
       readouts(std::move(effectReadouts))
 {
-    rect.top = 0;
-    rect.left = 0;
-    rect.bottom = static_cast<int16_t>(layout.height);
-    rect.right = static_cast<int16_t>(layout.width);
+    reportSize(1.0);
     if (readouts)
         readouts->setMeteringActive(false);
 }
@@ -87,14 +88,19 @@ bool OrvalonEditor::open(void* parent)
 bool OrvalonEditor::buildFrame(void* parent)
 {
     AEffGUIEditor::open(parent);
-    LayoutBuilder builder(layout, {*effect, *readouts, *this, *this}, controls);
-
-    CBitmap* mainPicture = builder.bitmap(layout.frameBackground);
-    const CRect frameRect =
-        pictureRect(mainPicture, layout.width, layout.height).offset(rect.left, rect.top);
-    frame = new MyFrame(frameRect, parent, this);
+    const double scale = wantedScale(parent);
+    reportSize(scale);
+    frame = new MyFrame(frameRect(), parent, this, scale);
     if (!frame->isOpen())
         return false;
+    return populateFrame();
+}
+
+bool OrvalonEditor::populateFrame()
+{
+    LayoutBuilder builder(layout, {*effect, *readouts, *this, *this}, controls, frame->getScale());
+
+    CBitmap* mainPicture = builder.bitmap(layout.frameBackground);
     frame->setBackground(mainPicture);
 
     CRect mainRect = pictureRect(mainPicture, layout.width, layout.height);
@@ -119,6 +125,7 @@ bool OrvalonEditor::buildFrame(void* parent)
     if (layout.knobModeIndex != layout::kNoTag)
         setLibraryKnobMode(effect->getParameter(layout.knobModeIndex) < 0.5f ? kCircularMode
                                                                              : kLinearMode);
+    showScaleChoice();
     return true;
 }
 
@@ -128,9 +135,21 @@ void OrvalonEditor::close()
     // (the effect's base deletes the editor after the engine level is gone).
     const bool wasOpen = frame != nullptr;
     isOpen.store(false, std::memory_order_release);
-    closePresetBar();
     if (readouts && wasOpen)
         readouts->setMeteringActive(false);
+    releaseViews();
+    if (frame) {
+        CFrame* closing = frame;
+        frame = nullptr;
+        closing->close();
+        closing->forget();
+    }
+    AEffGUIEditor::close();
+}
+
+void OrvalonEditor::releaseViews()
+{
+    closePresetBar();
     // The entry field is ours alone unless a page holds it while the user types.
     if (controls.valueEntry) {
         detachValueEntry();
@@ -143,13 +162,122 @@ void OrvalonEditor::close()
     if (mainPage && mainPage != otherPage && !mainPage->isAttached())
         mainPage->forget();
     if (frame) {
-        CFrame* closing = frame;
-        frame = nullptr;
-        closing->close();
-        closing->forget();
+        frame->setModalView(nullptr);
+        frame->setFocusView(nullptr);
+        frame->removeAll(true);
     }
     mainPage = settingsPage = currentPage = otherPage = nullptr;
-    AEffGUIEditor::close();
+}
+
+// The frame is as large as its picture (which may be a row taller than the size reported
+// to the host); the layout's size where the table does not list the picture.
+CRect OrvalonEditor::frameRect() const
+{
+    const layout::BitmapSpec* picture = layout.bitmap(layout.frameBackground);
+    if (picture && picture->width > 0 && picture->height > 0)
+        return CRect(0, 0, picture->width, picture->height);
+    return CRect(0, 0, layout.width, layout.height);
+}
+
+// ---- scale -----------------------------------------------------------------------------
+
+double OrvalonEditor::wantedScale(void* parent) const
+{
+    const int choice =
+        presetEffect() ? EditorScale::readChoice(presetEffect()->settingsStore()) : EditorScale::kAuto;
+    return EditorScale::resolve(choice, hostScale.load(std::memory_order_relaxed),
+                                CFrame::desktopScale(parent));
+}
+
+void OrvalonEditor::reportSize(double scale)
+{
+    const CRect pixels = CPixelScale(scale).toPixels(CRect(0, 0, layout.width, layout.height));
+    rect.top = 0;
+    rect.left = 0;
+    rect.bottom = static_cast<int16_t>(pixels.bottom);
+    rect.right = static_cast<int16_t>(pixels.right);
+}
+
+bool OrvalonEditor::getRect(vst2::ERect** out)
+{
+    // A host asks before it opens the editor, to size its window: the size is the one the
+    // editor will open at.
+    if (!frame)
+        reportSize(wantedScale(nullptr));
+    return AEffGUIEditor::getRect(out);
+}
+
+bool OrvalonEditor::setHostScale(float factor)
+{
+    if (!std::isfinite(factor) || factor <= 0.0f)
+        return false;
+    hostScale.store(factor, std::memory_order_relaxed);
+    rescaleWanted.store(true, std::memory_order_release);
+    return true;
+}
+
+void OrvalonEditor::chooseScale(int choice)
+{
+    if (CPresetSystemEffect* owner = presetEffect())
+        EditorScale::writeChoice(owner->settingsStore(), choice);
+    rescaleWanted.store(true, std::memory_order_release);
+}
+
+double OrvalonEditor::getScale() const
+{
+    return frame ? frame->getScale() : 1.0;
+}
+
+void OrvalonEditor::applyWantedScale()
+{
+    // Never while a handler runs: the views it belongs to are about to be replaced.
+    if (!frame || frame->isHandlingEvent() || frame->getModalView())
+        return;
+    if (!rescaleWanted.exchange(false, std::memory_order_acquire))
+        return;
+    const double scale = wantedScale(getParentWindow());
+    const double current = frame->getScale();
+    if (scale == current) {
+        scaleWaitsForReopen = false;
+        showScaleChoice();
+        return;
+    }
+    // The host sizes its window first; a host that cannot resize gets the new size at the
+    // next opening, and the settings page says so.
+    reportSize(scale);
+    auto* host = dynamic_cast<AudioEffectX*>(effect);
+    if (!host || !host->sizeWindow(rect.right, rect.bottom)) {
+        reportSize(current);
+        scaleWaitsForReopen = true;
+        showScaleChoice();
+        return;
+    }
+    scaleWaitsForReopen = false;
+    rebuildAt(scale);
+}
+
+void OrvalonEditor::rebuildAt(double scale)
+{
+    const bool onSettings = currentPage == settingsPage;
+    releaseViews();
+    frame->setScale(scale);
+    if (!populateFrame()) {
+        close();
+        return;
+    }
+    if (onSettings)
+        swapPages();
+    frame->invalid();
+}
+
+void OrvalonEditor::showScaleChoice()
+{
+    if (controls.scaleMenu && presetEffect())
+        controls.scaleMenu->setCurrent(EditorScale::readChoice(presetEffect()->settingsStore()));
+    if (controls.scaleNote) {
+        controls.scaleNote->setVisible(scaleWaitsForReopen);
+        controls.scaleNote->invalid();
+    }
 }
 
 CControl* OrvalonEditor::controlWithTag(int32_t tag) const
@@ -333,6 +461,9 @@ void OrvalonEditor::idle()
         AEffGUIEditor::idle();
         return;
     }
+    applyWantedScale();
+    if (!frame)
+        return;
     mailbox.collect([this](int32_t index, float value) { applyParameter(index, value); });
     if (meterResetPending.exchange(false, std::memory_order_acquire))
         restMeters();
@@ -390,6 +521,10 @@ void OrvalonEditor::valueChanged(CControl* control)
 {
     if (!control)
         return;
+    if (control == controls.scaleMenu) {
+        chooseScale(controls.scaleMenu->getCurrentIndex());
+        return;
+    }
     CPresetSystemEditor::valueChanged(control);
     if (!effect)
         return;

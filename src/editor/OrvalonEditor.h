@@ -38,6 +38,16 @@ public:
     void idle() override;
     // The knob mode is the knob-mode parameter's; the host's request changes nothing.
     bool setKnobMode(int32_t) override { return false; }
+    // The size the editor opens at (or has): the layout's at the editor's scale.
+    bool getRect(vst2::ERect** rect) override;
+    // The host's scale; an open editor follows it at its next idle unless the user chose
+    // a scale on the settings page.
+    bool setHostScale(float factor) override;
+    // The user's choice on the settings page (an EditorScale choice), kept for every
+    // plug-in of the family; an open editor follows it at its next idle.
+    void chooseScale(int choice);
+    // The scale the open editor is drawn at (1 while closed).
+    double getScale() const;
 
     void setParameter(int32_t index, float value) override;
     void resetMeterDisplays() override;
@@ -61,6 +71,14 @@ public:
 
 private:
     bool buildFrame(void* parent);
+    bool populateFrame();
+    CRect frameRect() const;
+    void releaseViews();
+    double wantedScale(void* parent) const;
+    void reportSize(double scale);
+    void applyWantedScale();
+    void rebuildAt(double scale);
+    void showScaleChoice();
     bool onUserInterfaceThread() const;
     void restMeters();
     void showLatency();
@@ -91,6 +109,11 @@ private:
     std::atomic<bool> meterResetPending{false};
     std::atomic<bool> latencyRefreshPending{false};
     std::atomic<std::thread::id> userInterfaceThread{};
+    // The host's scale (0 until it tells one) and a change of scale waiting for an idle.
+    std::atomic<float> hostScale{0.0f};
+    std::atomic<bool> rescaleWanted{false};
+    // The host did not resize for the last change: the new scale waits for a reopening.
+    bool scaleWaitsForReopen = false;
 };
 
 } // namespace jrq

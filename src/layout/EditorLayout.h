@@ -13,6 +13,8 @@
 namespace jrq::layout {
 
 inline constexpr int32_t kNoTag = -1;
+// The settings page's editor-size menu: an editor preference, never a parameter.
+inline constexpr int32_t kEditorScaleTag = 1 << 20;
 inline constexpr int32_t kNoBitmap = 0;
 
 struct Box {
@@ -60,6 +62,7 @@ enum class ControlKind : uint8_t {
     CMyTextEdit,          // the typed value entry field (attached only while typing)
     CViewContainerSwitch, // invisible page switch
     CLabel2,              // fixed text
+    CScaleMenu,           // the editor-size menu (Auto, 100 % to 200 %) and its note
 };
 
 enum class Page : uint8_t { Main, Settings };

@@ -65,4 +65,15 @@ constexpr ControlSpec display(Page page, int32_t tag, Box rect, Formatter format
             .backOffset = {rect.left, rect.top - backRise}};
 }
 
+// The settings page's editor-size menu, in the same place on every editor of the family:
+// beside the name plate, where each settings page has room.
+constexpr ControlSpec editorScaleMenu()
+{
+    return {.kind = ControlKind::CScaleMenu,
+            .page = Page::Settings,
+            .tag = kEditorScaleTag,
+            .rect = {355, 84, 425, 98},
+            .caption = "Editor Size"};
+}
+
 } // namespace jrq::layout

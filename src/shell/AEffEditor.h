@@ -35,6 +35,8 @@ public:
     virtual bool onKeyDown(KeyCode&) { return false; }
     virtual bool onKeyUp(KeyCode&) { return false; }
     virtual bool setKnobMode(int32_t) { return false; }
+    // The host's own scale (2 for a window it draws at 200 %); true when the editor follows.
+    virtual bool setHostScale(float /*factor*/) { return false; }
     // The open editor's own window (an X window id or an HWND); null while closed.
     virtual void* nativeWindow() const { return nullptr; }
 

@@ -71,8 +71,9 @@ intptr_t AudioEffectX::dispatcher(int32_t opcode, int32_t index, intptr_t value,
     case vst2::effOfflinePrepare:
     case vst2::effOfflineRun:
     case vst2::effProcessVarIo:
-    case vst2::effSetBypass:
     case vst2::effVendorSpecific:
+        return dispatchVendorSpecific(index, value, opt);
+    case vst2::effSetBypass:
     case vst2::effGetMidiProgramName:
     case vst2::effGetMidiProgramCategory:
     case vst2::effHasMidiProgramsChanged:
@@ -91,6 +92,17 @@ intptr_t AudioEffectX::dispatcher(int32_t opcode, int32_t index, intptr_t value,
     default:
         return AudioEffect::dispatcher(opcode, index, value, ptr, opt);
     }
+}
+
+intptr_t AudioEffectX::dispatchVendorSpecific(int32_t index, intptr_t value, float opt)
+{
+    // Hosts that scale their own windows tell the plug-in the factor this way (index
+    // 'PreS', value 'AeCs', the factor in opt).
+    constexpr int32_t kScaleRequest = vst2::fourCharCode('P', 'r', 'e', 'S');
+    constexpr intptr_t kContentScale = vst2::fourCharCode('A', 'e', 'C', 's');
+    if (index == kScaleRequest && value == kContentScale && editor)
+        return editor->setHostScale(opt) ? 1 : 0;
+    return 0;
 }
 
 intptr_t AudioEffectX::dispatchEditorKey(int32_t opcode, int32_t index, intptr_t value, float opt)
@@ -119,6 +131,11 @@ bool AudioEffectX::endEdit(int32_t index)
 bool AudioEffectX::updateDisplay()
 {
     return callHost(vst2::audioMasterUpdateDisplay) != 0;
+}
+
+bool AudioEffectX::sizeWindow(int32_t width, int32_t height)
+{
+    return callHost(vst2::audioMasterSizeWindow, width, height) != 0;
 }
 
 int32_t AudioEffectX::updateBlockSize()

@@ -50,6 +50,8 @@ public:
     bool beginEdit(int32_t index);
     bool endEdit(int32_t index);
     bool updateDisplay();
+    // Asks the host to resize the editor's window; false when it will not.
+    bool sizeWindow(int32_t width, int32_t height);
     // Asks the host for its block size; a positive answer replaces the stored one.
     int32_t updateBlockSize();
     int32_t getOutputLatency();
@@ -59,6 +61,7 @@ public:
 
 private:
     intptr_t dispatchEditorKey(int32_t opcode, int32_t index, intptr_t value, float opt);
+    intptr_t dispatchVendorSpecific(int32_t index, intptr_t value, float opt);
 };
 
 } // namespace jrq

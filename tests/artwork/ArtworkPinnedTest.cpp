@@ -45,9 +45,9 @@ TEST_P(ArtworkPinned, PicturesAt100PercentAreUnchanged)
 }
 
 INSTANTIATE_TEST_SUITE_P(Deliverables, ArtworkPinned,
-                         ::testing::Values(Pinned{Deliverable::Orvalon2, 0xc0e22ba48e6707a3ull},
-                                           Pinned{Deliverable::Orvalon1, 0xe11866b44ffc662bull},
-                                           Pinned{Deliverable::Pimlet, 0xb8035372af408896ull}),
+                         ::testing::Values(Pinned{Deliverable::Orvalon2, 0x108813fc2012e41eull},
+                                           Pinned{Deliverable::Orvalon1, 0xd9bee3776a61aa4eull},
+                                           Pinned{Deliverable::Pimlet, 0x3824fa84ef2f7568ull}),
                          [](const auto& info) {
                              return ArtworkCatalog::name(info.param.deliverable);
                          });

@@ -170,6 +170,25 @@ void nameAbove(cairo_t* cr, const Box& control, std::string_view name, const Leg
     drawName(cr, name, control.centreX(), control.y - gap, Align::Centre, style);
 }
 
+void editorScaleMenu(cairo_t* cr, const layout::ControlSpec& layoutEntry)
+{
+    const Box box = boxOf(layoutEntry.rect);
+    Plate::well(cr, box, palette::kDisplayWell);
+    // A down-pointing arrow at the well's right end, as the preset bar's menu has.
+    const double tip = box.bottom() - 4;
+    const double right = box.right() - 4;
+    cairo_save(cr);
+    cairo_move_to(cr, right - 6, tip - 4);
+    cairo_line_to(cr, right, tip - 4);
+    cairo_line_to(cr, right - 3, tip);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, palette::kLegendDim.r, palette::kLegendDim.g, palette::kLegendDim.b);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    if (layoutEntry.caption)
+        nameAbove(cr, box, layoutEntry.caption, nameStyle(), 5);
+}
+
 double positionCentre(const Box& control, int k, int positions)
 {
     return control.y + (k + 0.5) * control.h / positions;

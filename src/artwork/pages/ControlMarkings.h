@@ -83,6 +83,10 @@ void drawCommonMainControl(cairo_t* cr, const layout::ControlSpec& layoutEntry, 
 // The latency plate under the main page's two latency displays, when the page has both.
 void latencyPlateOf(cairo_t* cr, const layout::EditorLayout& layout);
 
+// The settings page's editor-size menu: a display well with a small arrow that says it
+// opens a list, and its name above.
+void editorScaleMenu(cairo_t* cr, const layout::ControlSpec& layoutEntry);
+
 // A knob of a settings panel with its value display, found by tag on the settings page.
 struct SettingsKnob {
     Box knob;

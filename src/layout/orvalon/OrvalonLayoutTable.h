@@ -291,6 +291,7 @@ constexpr RowTable<ControlSpec, 64> controlsOf(const OrvalonNumbering& n)
            .tag = n.namePlate,
            .rect = {110, 36, 338, 134},
            .caption = n.name});
+    t.add(editorScaleMenu());
     return t;
 }
 

@@ -179,6 +179,7 @@ inline constexpr ControlSpec kControls[] = {
      .tag = kNamePlate,
      .rect = {110, 36, 338, 134},
      .caption = "JRQ Pimlet"},
+    editorScaleMenu(),
 };
 
 // Typed entry: the display value offered in the format, the typed number x mapped back.

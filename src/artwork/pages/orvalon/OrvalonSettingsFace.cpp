@@ -125,6 +125,8 @@ void OrvalonSettingsFace::draw(Canvas& canvas, const layout::EditorLayout& layou
             PlatesAndWindows::versionPlate(cr, boxOf(layoutEntry.rect));
         else if (layoutEntry.kind == ControlKind::CVerticalSwitch)
             drawKnobMode(cr, layoutEntry);
+        else if (layoutEntry.kind == ControlKind::CScaleMenu)
+            editorScaleMenu(cr, layoutEntry);
     }
     cairo_restore(cr);
 }

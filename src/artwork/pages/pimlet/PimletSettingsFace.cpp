@@ -70,9 +70,14 @@ void PimletSettingsFace::draw(Canvas& canvas, const layout::EditorLayout& layout
                                   palette::kAccentPimlet);
     for (const Group& group : groups())
         drawGroup(cr, layout, group);
-    for (const ControlSpec& layoutEntry : layout.controls)
-        if (layoutEntry.page == layout::Page::Settings && layoutEntry.kind == ControlKind::CLabel2)
+    for (const ControlSpec& layoutEntry : layout.controls) {
+        if (layoutEntry.page != layout::Page::Settings)
+            continue;
+        if (layoutEntry.kind == ControlKind::CLabel2)
             PlatesAndWindows::versionPlate(cr, boxOf(layoutEntry.rect));
+        else if (layoutEntry.kind == ControlKind::CScaleMenu)
+            editorScaleMenu(cr, layoutEntry);
+    }
     cairo_restore(cr);
 }
 
