@@ -88,6 +88,9 @@ bool OrvalonEditor::open(void* parent)
 bool OrvalonEditor::buildFrame(void* parent)
 {
     AEffGUIEditor::open(parent);
+    // A new window takes the scale as it is now; nothing waits any more.
+    rescaleWanted.store(false, std::memory_order_relaxed);
+    scaleWaitsForReopen = false;
     const double scale = wantedScale(parent);
     reportSize(scale);
     frame = new MyFrame(frameRect(), parent, this, scale);

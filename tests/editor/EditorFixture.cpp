@@ -20,8 +20,8 @@ HostEvents*& HostEvents::current()
     return events;
 }
 
-intptr_t VST_CALLBACK HostEvents::callback(vst2::AEffect*, int32_t opcode, int32_t index, intptr_t,
-                                           void*, float opt)
+intptr_t VST_CALLBACK HostEvents::callback(vst2::AEffect*, int32_t opcode, int32_t index,
+                                           intptr_t value, void*, float opt)
 {
     HostEvents* host = current();
     if (opcode == vst2::audioMasterVersion)
@@ -44,6 +44,9 @@ intptr_t VST_CALLBACK HostEvents::callback(vst2::AEffect*, int32_t opcode, int32
     case vst2::audioMasterUpdateDisplay:
         host->events.emplace_back("display");
         return 1;
+    case vst2::audioMasterSizeWindow:
+        host->events.push_back("size " + std::to_string(index) + " " + std::to_string(value));
+        return host->resizes ? 1 : 0;
     default:
         return 0;
     }

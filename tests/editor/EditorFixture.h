@@ -22,6 +22,8 @@ namespace jrq::testing {
 // What the effect told the host: "begin 2", "automate 2 0.67", "end 2", "display".
 struct HostEvents {
     std::vector<std::string> events;
+    // Whether the host resizes the editor's window when asked.
+    bool resizes = true;
     static HostEvents*& current();
     static intptr_t VST_CALLBACK callback(vst2::AEffect*, int32_t opcode, int32_t index,
                                           intptr_t value, void* pointer, float opt);

@@ -46,16 +46,29 @@ bool LayoutPictures::loadImage(const char* resourceName, CPixelImage& image)
 
 ImageWindow* ImageWindow::last = nullptr;
 
-ImageWindow::ImageWindow(CFrame& owner, int width, int height) : frame(owner), image(width, height)
+ImageWindow::ImageWindow(CFrame& owner) : frame(owner)
 {
+    makeImage();
     last = this;
 }
 
 std::unique_ptr<IPlatformFrame> ImageWindow::make(CFrame& frame, void*)
 {
-    const CRect& size = frame.getViewSize();
-    return std::make_unique<ImageWindow>(frame, static_cast<int>(size.getWidth()),
-                                         static_cast<int>(size.getHeight()));
+    return std::make_unique<ImageWindow>(frame);
+}
+
+void ImageWindow::makeImage()
+{
+    const CRect pixels = frame.getPixelScale().toPixels(frame.getViewSize());
+    image = std::make_unique<CairoTestImage>(static_cast<int>(pixels.getWidth()),
+                                             static_cast<int>(pixels.getHeight()),
+                                             frame.getScale());
+}
+
+void ImageWindow::onScaleChanged()
+{
+    makeImage();
+    pending = frame.getViewSize();
 }
 
 void ImageWindow::invalidRect(const CRect& rect)
@@ -67,7 +80,7 @@ void ImageWindow::onIdle()
 {
     if (pending.isEmpty())
         return;
-    frame.drawRect(&image.context, pending);
+    frame.drawRect(&image->context, pending);
     pending = CRect();
     ++paints;
 }
@@ -75,7 +88,7 @@ void ImageWindow::onIdle()
 void ImageWindow::save(const std::string& path) const
 {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    cairo_surface_write_to_png(image.surface.get(), path.c_str());
+    cairo_surface_write_to_png(image->surface.get(), path.c_str());
 }
 
 } // namespace jrq::testing

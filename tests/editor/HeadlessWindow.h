@@ -26,13 +26,16 @@ private:
     const layout::EditorLayout& layout;
 };
 
-// The window of a frame as an image, painted at each idle.
+// The window of a frame as an image of the frame's size at its scale, painted at each idle.
 class ImageWindow : public IPlatformFrame {
 public:
-    ImageWindow(CFrame& frame, int width, int height);
+    explicit ImageWindow(CFrame& frame);
     void invalidRect(const CRect& rect) override;
     void onIdle() override;
-    uint32_t pixel(int x, int y) const { return image.pixel(x, y); }
+    void onScaleChanged() override;
+    uint32_t pixel(int x, int y) const { return image->pixel(x, y); }
+    int width() const { return cairo_image_surface_get_width(image->surface.get()); }
+    int height() const { return cairo_image_surface_get_height(image->surface.get()); }
     // Writes the image as a PNG file.
     void save(const std::string& path) const;
     int paints = 0;
@@ -41,8 +44,10 @@ public:
     static std::unique_ptr<IPlatformFrame> make(CFrame& frame, void* parent);
 
 private:
+    void makeImage();
+
     CFrame& frame;
-    CairoTestImage image;
+    std::unique_ptr<CairoTestImage> image;
     CRect pending;
 };
 

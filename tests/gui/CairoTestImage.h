@@ -13,9 +13,10 @@ struct CairoTestImage {
     CairoSurfaceHandle surface;
     CCairoDrawContext context;
 
-    CairoTestImage(int width, int height)
+    // width x height pixels; a context at a scale draws layout coordinates scaled onto them.
+    CairoTestImage(int width, int height, double scale = 1.0)
         : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-          context(surface.get(), CRect(0, 0, width, height))
+          context(surface.get(), CRect(0, 0, width / scale, height / scale), scale)
     {
     }
 
