@@ -132,14 +132,14 @@ function(jrq_add_window_test target)
     # The display stays up until wineserver has ended; the window tests share a wine prefix
     # of their own.
     add_test(NAME ${test}
-      COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24 -noreset"
+      COMMAND ${XVFB_RUN} -a -s "-screen 0 2048x1536x24 -noreset"
               sh -c "\"$0\" \"$1\"; status=$?; wineserver -w; exit $status"
               ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${target}>)
     jrq_run_under_wine(${test} ${CMAKE_BINARY_DIR}/wineprefix-x11)
     set_tests_properties(${test} PROPERTIES TIMEOUT 600)
   else()
     add_test(NAME ${test}
-      COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24 -noreset" $<TARGET_FILE:${target}>)
+      COMMAND ${XVFB_RUN} -a -s "-screen 0 2048x1536x24 -noreset" $<TARGET_FILE:${target}>)
     set_tests_properties(${test} PROPERTIES TIMEOUT 300)
     if(JRQ_SANITIZE)
       # Full stacks through cairo (built without frame pointers), so the leak exception

@@ -5,6 +5,7 @@
 
 #include "gui/cairo/CairoHandles.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -52,6 +53,42 @@ public:
         XSync(d, False);
         windows.push_back(window);
         return window;
+    }
+
+    // The desktop's font resolution as desktops publish it (Xft.dpi in the resource
+    // database on the root window); 0 removes it. Connections opened afterwards see it.
+    void setDesktopDpi(int dpi)
+    {
+        Display* d = display.get();
+        const Atom resources = XInternAtom(d, "RESOURCE_MANAGER", False);
+        if (dpi > 0) {
+            const std::string text = "Xft.dpi:\t" + std::to_string(dpi) + "\n";
+            XChangeProperty(d, DefaultRootWindow(d), resources, XA_STRING, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(text.data()),
+                            static_cast<int>(text.size()));
+        } else {
+            XDeleteProperty(d, DefaultRootWindow(d), resources);
+        }
+        XSync(d, False);
+    }
+
+    // The size of the first child of a window (the editor inside the host's window).
+    std::pair<int, int> childSize(Window window) const
+    {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        XQueryTree(display.get(), window, &root, &parent, &children, &count);
+        std::pair<int, int> size{0, 0};
+        if (count > 0) {
+            int x = 0, y = 0;
+            unsigned int childWidth = 0, childHeight = 0, border = 0, depth = 0;
+            XGetGeometry(display.get(), children[0], &root, &x, &y, &childWidth, &childHeight,
+                         &border, &depth);
+            size = {static_cast<int>(childWidth), static_cast<int>(childHeight)};
+        }
+        if (children)
+            XFree(children);
+        return size;
     }
 
     int childCount(Window window) const

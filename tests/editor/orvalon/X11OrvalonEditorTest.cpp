@@ -97,6 +97,75 @@ TEST_P(X11OrvalonEditorTest, DriveASwitchAndTheLogoPlateWorkInARealWindow)
     EXPECT_EQ(host.childCount(parent), 0);
 }
 
+// The desktop asks for twice the pixels (Xft.dpi 192): the editor opens at 200 %, and the
+// same gestures, twice as long in pixels, change the same parameters by the same amounts.
+class X11OrvalonEditorAtDesktopScale : public ::testing::TestWithParam<const Module*> {
+protected:
+    void SetUp() override
+    {
+        if (!host.ready())
+            GTEST_SKIP() << "no X display (run under xvfb-run)";
+        host.setDesktopDpi(192);
+        openPlugin(GetParam()->path, library, plugin);
+    }
+    void TearDown() override
+    {
+        if (host.ready())
+            host.setDesktopDpi(0);
+    }
+    // A main-page control's centre in window pixels at 200 %.
+    std::pair<int, int> centreOf(int32_t tag) const
+    {
+        const auto [x, y] = mainControlCentre(GetParam()->layout, tag);
+        return {2 * x, 2 * y};
+    }
+
+    SettingsSandbox sandbox;
+    X11Host host{2 * kWidth, 2 * kHeight};
+    std::unique_ptr<host::PluginLibrary> library;
+    std::unique_ptr<host::PluginInstance> plugin;
+};
+
+TEST_P(X11OrvalonEditorAtDesktopScale, OpensTwiceAsLargeAndGesturesKeepTheirAmounts)
+{
+    const layout::OrvalonNumbering& tags = GetParam()->tags;
+    int width = 0, height = 0;
+    ASSERT_TRUE(plugin->editorSize(width, height));
+    EXPECT_EQ(width, 900);
+    EXPECT_EQ(height, 920);
+    plugin->setParameter(tags.knobMode(), 1.0f); // linear knobs: up raises the value
+    plugin->setParameter(kDrive, 0.5f);
+    const Window parent = host.makeWindow(40, 40);
+    ASSERT_TRUE(plugin->openEditor(reinterpret_cast<void*>(static_cast<uintptr_t>(parent))));
+    EXPECT_EQ(host.childSize(parent), std::pair(900, 920));
+    idleEditorFor(*plugin, 300);
+    host.screenshot(parent, std::string(GetParam()->name) + "-x11-main-200");
+
+    // Drive: 60 pixels up at 200 % is the 30 of 100 %, a tenth of its range.
+    const auto [driveX, driveY] = centreOf(kDrive);
+    host.dragFrom(parent, driveX, driveY, driveX, driveY - 60);
+    idleEditorFor(*plugin, 200);
+    EXPECT_NEAR(plugin->getParameter(kDrive), 0.6f, 0.01f);
+    const int32_t toggle = tags.hasFat ? tags.fat : kMode;
+    const float before = plugin->getParameter(toggle);
+    const auto [toggleX, toggleY] = centreOf(toggle);
+    host.clickAt(parent, toggleX, toggleY);
+    idleEditorFor(*plugin, 200);
+    EXPECT_EQ(plugin->getParameter(toggle), before == 0.0f ? 1.0f : 0.0f);
+    EXPECT_EQ(plugin->recorder().beginEdits(), (std::vector<int32_t>{kDrive, toggle}));
+
+    // The settings page, photographed at 200 %.
+    const auto [logoX, logoY] = centreOf(tags.logoPlate);
+    host.clickAt(parent, logoX, logoY);
+    idleEditorFor(*plugin, 200);
+    host.screenshot(parent, std::string(GetParam()->name) + "-x11-settings-200");
+    plugin->closeEditor();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothVersions, X11OrvalonEditorAtDesktopScale,
+                         ::testing::Values(&kOrvalon2Module, &kOrvalon1Module),
+                         [](const auto& module) { return std::string(module.param->name); });
+
 INSTANTIATE_TEST_SUITE_P(BothVersions, X11OrvalonEditorTest,
                          ::testing::Values(&kOrvalon2Module, &kOrvalon1Module),
                          [](const auto& module) { return std::string(module.param->name); });
