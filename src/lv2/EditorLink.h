@@ -13,6 +13,9 @@ public:
 
     virtual void edited(int32_t parameter, float value) = 0;
     virtual void gesture(int32_t parameter, bool begins) = 0;
+    // The editor asks for a new window size (after a change of scale); false when the host
+    // cannot resize its window.
+    virtual bool resize(int32_t width, int32_t height) = 0;
 };
 
 } // namespace jrq::lv2

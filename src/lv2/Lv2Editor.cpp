@@ -43,10 +43,9 @@ std::unique_ptr<Lv2Editor> Lv2Editor::create(LV2UI_Write_Function write,
     if (!editor->open)
         return nullptr;
     *widget = editor->plugin.editorWindow();
-    const auto* resize = static_cast<const LV2UI_Resize*>(featureData(features, LV2_UI__resize));
-    if (const auto [width, height] = editor->plugin.editorSize();
-        resize && resize->ui_resize && width > 0 && height > 0)
-        resize->ui_resize(resize->handle, width, height);
+    editor->hostResize = static_cast<const LV2UI_Resize*>(featureData(features, LV2_UI__resize));
+    if (const auto [width, height] = editor->plugin.editorSize(); width > 0 && height > 0)
+        editor->resize(width, height);
     return editor;
 }
 
@@ -75,6 +74,13 @@ void Lv2Editor::portEvent(uint32_t port, uint32_t size, uint32_t format, const v
     float value;
     std::memcpy(&value, buffer, sizeof value);
     plugin.takeFromHost(n, value);
+}
+
+bool Lv2Editor::resize(int32_t width, int32_t height)
+{
+    if (!hostResize || !hostResize->ui_resize || width <= 0 || height <= 0)
+        return false;
+    return hostResize->ui_resize(hostResize->handle, width, height) == 0;
 }
 
 int Lv2Editor::idle()

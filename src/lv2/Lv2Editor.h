@@ -39,6 +39,7 @@ public:
 
     void edited(int32_t parameter, float value) override;
     void gesture(int32_t parameter, bool begins) override;
+    bool resize(int32_t width, int32_t height) override;
 
 private:
     Lv2Editor(Lv2Plugin& plugin, LV2UI_Write_Function write, LV2UI_Controller controller,
@@ -50,6 +51,7 @@ private:
     LV2UI_Write_Function write;
     LV2UI_Controller controller;
     const LV2UI_Touch* touch;
+    const LV2UI_Resize* hostResize = nullptr;
     bool open = false;
     // Parameters the user is dragging: the host's echoes of earlier writes must not pull
     // them back.

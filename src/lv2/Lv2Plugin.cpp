@@ -80,12 +80,14 @@ Lv2Plugin::Lv2Plugin(const Lv2Description& desc, vst2::AEffect* made)
 // writes. Every other question gets 0, which for audioMasterPinConnected means "connected":
 // LV2 connects every port before it runs.
 intptr_t VST_CALLBACK Lv2Plugin::hostCallback(vst2::AEffect* effect, int32_t opcode, int32_t index,
-                                              intptr_t, void*, float opt)
+                                              intptr_t value, void*, float opt)
 {
     if (opcode == vst2::audioMasterVersion)
         return 2400;
     const auto* plugin = effect ? static_cast<const Lv2Plugin*>(effect->user) : nullptr;
     EditorLink* link = plugin ? plugin->editorLink.load() : nullptr;
+    if (link && opcode == vst2::audioMasterSizeWindow)
+        return link->resize(index, static_cast<int32_t>(value)) ? 1 : 0;
     if (!link || index < 0 || std::size_t(index) >= plugin->parameterCount())
         return 0;
     if (opcode == vst2::audioMasterAutomate)

@@ -220,6 +220,36 @@ TEST_P(Lv2EditorTest, OpensInTheHostsWindowAtItsSizeAndClosesAgain)
     EXPECT_EQ(display.childCount(parent), 0);
 }
 
+// A size chosen on the settings page while the editor is open reaches the host through
+// ui:resize, and the editor's window takes it.
+TEST_P(Lv2EditorTest, ASizeChosenOnTheSettingsPageResizesThroughTheHost)
+{
+    HostSide side;
+    ASSERT_TRUE(open(side));
+    idleFor(100);
+    const layout::ControlSpec& logo = [&]() -> const layout::ControlSpec& {
+        for (const layout::ControlSpec& entry : GetParam().layout.controls)
+            if (entry.kind == layout::ControlKind::CViewContainerSwitch &&
+                entry.page == layout::Page::Main)
+                return entry;
+        throw std::runtime_error("no logo plate");
+    }();
+    display.clickAt(parent, int((logo.rect.left + logo.rect.right) / 2),
+                    int((logo.rect.top + logo.rect.bottom) / 2));
+    idleFor(100);
+    // The menu opens its list under itself; "200 %" is its sixth entry, 18 pixels each.
+    const layout::ControlSpec menu = layout::editorScaleMenu();
+    const int x = int((menu.rect.left + menu.rect.right) / 2);
+    display.clickAt(parent, x, int((menu.rect.top + menu.rect.bottom) / 2));
+    idleFor(100);
+    display.clickAt(parent, x, int(menu.rect.bottom) + 5 * 18 + 9);
+    idleFor(200);
+    EXPECT_EQ(side.size, std::make_pair(2 * GetParam().layout.width, 2 * GetParam().layout.height));
+    EXPECT_EQ(display.childSize(parent).first, 2 * GetParam().layout.width);
+    descriptor->cleanup(ui);
+    ui = nullptr;
+}
+
 TEST_P(Lv2EditorTest, RefusedWithoutTheHostsWindowOrTheInstance)
 {
     HostSide side;
