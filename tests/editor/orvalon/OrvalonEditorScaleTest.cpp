@@ -5,13 +5,13 @@
 // just inside its edges.
 #include "OrvalonEditorFixture.h"
 
+#include "../ScaledHits.h"
+
 #include "editor/EditorScale.h"
 #include "editor/controls/CBackDisplay.h"
 #include "gui/core/CFrame.h"
 #include "gui/core/COptionMenu.h"
 #include "gui/core/COptionMenuPopup.h"
-#include "gui/core/CPixelScale.h"
-#include "gui/core/CViewContainer.h"
 #include "presets/SettingsStore.h"
 
 #include <gtest/gtest.h>
@@ -180,49 +180,15 @@ protected:
     OrvalonControlsAtScale() : OrvalonEditorFixture(*GetParam().edition) {}
 };
 
-// The view a pointer at window pixel (x, y) reaches on a page, as the window maps it.
-const CView* viewAtPixel(const CViewContainer& page, const CPixelScale& scale, double x, double y)
-{
-    return page.getViewAt(scale.toLayout(CPoint(x, y)));
-}
-
 TEST_P(OrvalonControlsAtScale, EveryControlIsHitAtItsCentreAndJustInsideItsEdges)
 {
     storeChoice(GetParam().choice);
     ASSERT_TRUE(open());
     const double factor = EditorScale::ofChoice(GetParam().choice);
     ASSERT_EQ(frame()->getScale(), factor);
-    const CPixelScale scale(factor);
-    const CPixelScale unscaled;
-    int checked = 0;
-    for (const layout::ControlSpec& entry : edition.layout.controls) {
-        const CViewContainer* page = entry.page == layout::Page::Main ? editor().getMainPage()
-                                                                     : editor().getSettingsPage();
-        const CRect rect(entry.rect.left, entry.rect.top, entry.rect.right, entry.rect.bottom);
-        const CRect pixels = scale.toPixels(rect);
-        // Rounded consistently: every edge within a pixel of the exact product.
-        EXPECT_LT(std::abs(pixels.left - rect.left * factor), 1.0);
-        EXPECT_LT(std::abs(pixels.bottom - rect.bottom * factor), 1.0);
-        const CPoint centre = rect.getCenter();
-        // At 100 % and at the scale, the same spots of the control reach the same view.
-        const std::pair<CPoint, CPoint> spots[] = {
-            {centre, {std::floor(centre.x * factor), std::floor(centre.y * factor)}},
-            {{rect.left, centre.y}, {pixels.left, std::floor(centre.y * factor)}},
-            {{rect.right - 1, centre.y}, {pixels.right - 1, std::floor(centre.y * factor)}},
-            {{centre.x, rect.top}, {std::floor(centre.x * factor), pixels.top}},
-            {{centre.x, rect.bottom - 1}, {std::floor(centre.x * factor), pixels.bottom - 1}},
-        };
-        for (const auto& [at100, atScale] : spots) {
-            const CView* expected = viewAtPixel(*page, unscaled, at100.x, at100.y);
-            if (!expected)
-                continue; // a control that is not on its page while closed (the entry field)
-            EXPECT_EQ(viewAtPixel(*page, scale, atScale.x, atScale.y), expected)
-                << "control at (" << rect.left << ", " << rect.top << ") spot (" << atScale.x
-                << ", " << atScale.y << ")";
-            ++checked;
-        }
-    }
-    EXPECT_GT(checked, 100);
+    EXPECT_GT(expectControlsHitAtScale(edition.layout, *editor().getMainPage(),
+                                       *editor().getSettingsPage(), factor),
+              100);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,6 +6,10 @@
 // missing. Screenshots of both pages are kept.
 #include "PimletEditorFixture.h"
 
+#include "../ScaledHits.h"
+#include "editor/EditorScale.h"
+#include "presets/SettingsStore.h"
+
 #include "editor/controls/CBackDisplay.h"
 #include "editor/controls/CCounter.h"
 #include "editor/controls/CMyTextEdit.h"
@@ -349,6 +353,23 @@ TEST(PimletEditorPictures, OpensWithTheBezelPictureMissing)
     fixture.pictures.drop("bmp19029.png");
     ASSERT_TRUE(fixture.open());
     EXPECT_NE(fixture.editor().getControls().needleMeters[1], nullptr);
+}
+
+// Every control of both pages at 150 % and 200 %, the scale chosen on the settings page
+// as a user keeps it.
+TEST(PimletEditorAtScale, EveryControlIsHitAtItsCentreAndJustInsideItsEdges)
+{
+    for (const int choice : {3, 5}) {
+        PimletEditorFixture fixture;
+        ASSERT_TRUE(EditorScale::writeChoice(*SettingsStore::forCurrentUser(), choice));
+        ASSERT_TRUE(fixture.open());
+        const double factor = EditorScale::ofChoice(choice);
+        ASSERT_EQ(fixture.frame()->getScale(), factor);
+        EXPECT_GT(expectControlsHitAtScale(layout::kPimletLayout,
+                                           *fixture.editor().getMainPage(),
+                                           *fixture.editor().getSettingsPage(), factor),
+                  50);
+    }
 }
 
 } // namespace
