@@ -189,7 +189,17 @@ double OrvalonEditor::wantedScale(void* parent) const
     const int choice =
         presetEffect() ? EditorScale::readChoice(presetEffect()->settingsStore()) : EditorScale::kAuto;
     return EditorScale::resolve(choice, hostScale.load(std::memory_order_relaxed),
-                                CFrame::desktopScale(parent));
+                                desktopScale(parent));
+}
+
+double OrvalonEditor::desktopScale(void* parent) const
+{
+    // Asking the desktop opens a display connection: once per opening (with the window the
+    // editor opens in), and once before the first opening for hosts that ask the size
+    // first (some ask at every idle).
+    if (parent || knownDesktopScale <= 0.0)
+        knownDesktopScale = CFrame::desktopScale(parent);
+    return knownDesktopScale;
 }
 
 void OrvalonEditor::reportSize(double scale)

@@ -75,6 +75,7 @@ private:
     CRect frameRect() const;
     void releaseViews();
     double wantedScale(void* parent) const;
+    double desktopScale(void* parent) const;
     void reportSize(double scale);
     void applyWantedScale();
     void rebuildAt(double scale);
@@ -114,6 +115,8 @@ private:
     std::atomic<bool> rescaleWanted{false};
     // The host did not resize for the last change: the new scale waits for a reopening.
     bool scaleWaitsForReopen = false;
+    // The desktop's scale as last asked (0: not yet).
+    mutable double knownDesktopScale = 0.0;
 };
 
 } // namespace jrq
