@@ -6,6 +6,9 @@
 #include "layout/orvalon/OrvalonLayouts.h"
 #include "layout/pimlet/PimletLayout.h"
 
+#include <lilv/lilv.h>
+
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -41,5 +44,32 @@ inline std::string shortName(const EditorCase& editorCase)
 
 // The control ports follow the two audio inputs, the two outputs and the latency output.
 inline constexpr uint32_t kFirstControl = 5;
+
+// A parameter's control port as the bundle describes it: its symbol, and its default,
+// minimum and maximum.
+inline std::string portSymbol(const LilvPlugin* plugin, int32_t parameter)
+{
+    const LilvPort* port = lilv_plugin_get_port_by_index(plugin, kFirstControl + parameter);
+    return lilv_node_as_string(lilv_port_get_symbol(plugin, port));
+}
+
+struct PortRange {
+    float defaultValue;
+    float minimum;
+    float maximum;
+};
+
+inline PortRange portRange(const LilvPlugin* plugin, int32_t parameter)
+{
+    LilvNode *value = nullptr, *minimum = nullptr, *maximum = nullptr;
+    lilv_port_get_range(plugin, lilv_plugin_get_port_by_index(plugin, kFirstControl + parameter),
+                        &value, &minimum, &maximum);
+    const PortRange range{lilv_node_as_float(value), lilv_node_as_float(minimum),
+                          lilv_node_as_float(maximum)};
+    lilv_node_free(value);
+    lilv_node_free(minimum);
+    lilv_node_free(maximum);
+    return range;
+}
 
 } // namespace jrq::lv2::test

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/ChildProcess.h"
+#include "../support/LayoutSpots.h"
 #include "../support/TempFolder.h"
 #include "EditorCases.h"
 #include "lv2host/Lv2World.h"
@@ -227,28 +228,10 @@ protected:
 
     std::pair<int, int> centreOf(int32_t tag) const
     {
-        for (const layout::ControlSpec& entry : GetParam().layout.controls)
-            if (entry.tag == tag && entry.page == layout::Page::Main)
-                return {static_cast<int>((entry.rect.left + entry.rect.right) / 2),
-                        static_cast<int>((entry.rect.top + entry.rect.bottom) / 2)};
-        ADD_FAILURE() << "no control " << tag;
-        return {0, 0};
+        return jrq::testing::mainControlCentre(GetParam().layout, tag);
     }
-    std::string symbolOf(int32_t parameter) const
-    {
-        const LilvPort* port = lilv_plugin_get_port_by_index(plugin, kFirstControl + parameter);
-        return lilv_node_as_string(lilv_port_get_symbol(plugin, port));
-    }
-    float defaultOf(int32_t parameter) const
-    {
-        LilvNode* value = nullptr;
-        lilv_port_get_range(plugin,
-                            lilv_plugin_get_port_by_index(plugin, kFirstControl + parameter),
-                            &value, nullptr, nullptr);
-        const float v = lilv_node_as_float(value);
-        lilv_node_free(value);
-        return v;
-    }
+    std::string symbolOf(int32_t parameter) const { return portSymbol(plugin, parameter); }
+    float defaultOf(int32_t parameter) const { return portRange(plugin, parameter).defaultValue; }
 
     static inline std::string serverName;
     static inline std::unique_ptr<ChildProcess> jackd;

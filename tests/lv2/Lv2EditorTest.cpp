@@ -162,22 +162,11 @@ protected:
                 return entry;
         throw std::runtime_error("no such control");
     }
-    std::string symbolOf(int32_t parameter) const
-    {
-        const LilvPort* port = lilv_plugin_get_port_by_index(plugin, kFirstControl + parameter);
-        return lilv_node_as_string(lilv_port_get_symbol(plugin, port));
-    }
+    std::string symbolOf(int32_t parameter) const { return portSymbol(plugin, parameter); }
     std::pair<float, float> rangeOf(int32_t parameter) const
     {
-        LilvNode *minimum = nullptr, *maximum = nullptr;
-        lilv_port_get_range(plugin,
-                            lilv_plugin_get_port_by_index(plugin, kFirstControl + parameter),
-                            nullptr, &minimum, &maximum);
-        const std::pair<float, float> range{lilv_node_as_float(minimum),
-                                            lilv_node_as_float(maximum)};
-        lilv_node_free(minimum);
-        lilv_node_free(maximum);
-        return range;
+        const PortRange range = portRange(plugin, parameter);
+        return {range.minimum, range.maximum};
     }
 
     jrq::testing::SettingsSandbox sandbox;

@@ -3,6 +3,7 @@
 // passes, and where a control of the module's layout table sits in the window.
 #pragma once
 
+#include "LayoutSpots.h"
 #include "layout/EditorLayout.h"
 #include "host/PluginInstance.h"
 #include "host/PluginLibrary.h"
@@ -38,17 +39,6 @@ inline void idleEditorFor(host::PluginInstance& plugin, int ms)
         plugin.idleEditor();
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-}
-
-// The centre of the main-page control with this tag (a test failure when there is none).
-inline std::pair<int, int> mainControlCentre(const layout::EditorLayout& editorLayout, int32_t tag)
-{
-    for (const layout::ControlSpec& layoutEntry : editorLayout.controls)
-        if (layoutEntry.tag == tag && layoutEntry.page == layout::Page::Main)
-            return {static_cast<int>((layoutEntry.rect.left + layoutEntry.rect.right) / 2),
-                    static_cast<int>((layoutEntry.rect.top + layoutEntry.rect.bottom) / 2)};
-    ADD_FAILURE() << "no control " << tag;
-    return {0, 0};
 }
 
 } // namespace jrq::testing
