@@ -35,6 +35,7 @@ public:
     void onScaleChanged() override;
     uint32_t pixel(int x, int y) const { return image->pixel(x, y); }
     int width() const { return cairo_image_surface_get_width(image->surface.get()); }
+    cairo_surface_t* surface() const { return image->surface.get(); }
     int height() const { return cairo_image_surface_get_height(image->surface.get()); }
     // Writes the image as a PNG file.
     void save(const std::string& path) const;
