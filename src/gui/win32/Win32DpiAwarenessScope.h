@@ -4,9 +4,12 @@
 // for a moment: the host's process keeps the awareness the host chose. Where the system
 // has no thread awareness (before Windows 10 version 1607) it does nothing.
 //
-// A window keeps the awareness it was created with, and Windows gives a child window its
-// parent's awareness unless the parent allows mixed children: in a host that is not
+// A window keeps the awareness it was created with. Windows lets a child's awareness
+// differ from its parent's only where the host allows mixed children, and never puts a
+// per-monitor child in a parent that is not per-monitor aware: in a host that is not
 // DPI-aware the editor's window is not either, and the system enlarges it with the host.
+// What the scope gains is the per-monitor host that calls the plug-in on a thread of
+// another awareness (as some do for older plug-ins): the editor's pixels stay its own.
 #pragma once
 
 #include "gui/win32/Win32DpiFunctions.h"

@@ -50,7 +50,7 @@ TEST(Win32DesktopScale, ResolutionsBecomeScalesAndNoScreensResolutionIs100Percen
 // GetDeviceCaps) in a process that is not DPI-aware, as a program without a manifest is:
 // 100 %, whatever the screen. wine makes every process per-monitor aware instead, and its
 // default prefix has 96 dots per inch: 100 % there as well.
-TEST(Win32DesktopScale, EveryWayOfAskingAnswersTheSameUsableScale)
+TEST(Win32DesktopScale, EveryWayOfAskingAnswersAUsableScale)
 {
     const bool documented100 = !IsProcessDPIAware() || testing::runsUnderWine();
     const Win32DpiFunctions& system = Win32DpiFunctions::system();
