@@ -3,6 +3,7 @@
 
 #include "gui/cairo/CCairoDrawContext.h"
 #include "gui/core/CPixelImage.h"
+#include "gui/core/CPixelScale.h"
 
 #include <cstdint>
 #include <vector>
@@ -13,10 +14,13 @@ struct CairoTestImage {
     CairoSurfaceHandle surface;
     CCairoDrawContext context;
 
-    // width x height pixels; a context at a scale draws layout coordinates scaled onto them.
+    // An image of width x height pixels, drawn on at a scale.
     CairoTestImage(int width, int height, double scale = 1.0)
         : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-          context(surface.get(), CRect(0, 0, width / scale, height / scale), scale)
+          context(
+              surface.get(),
+              CRect(0, 0, CPixelScale(scale).toLayout(width), CPixelScale(scale).toLayout(height)),
+              scale)
     {
     }
 

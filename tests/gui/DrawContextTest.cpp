@@ -1,6 +1,7 @@
 // The cairo draw context checked by pixels: rectangles, lines in both draw modes, clip
 // and origin, and text placement by alignment.
 #include "CairoTestImage.h"
+#include "ScaledLineCases.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,32 @@ TEST(CairoDrawContext, AliasedLinesCoverWholePixelRowsOfTheirWidth)
             const bool inside = y >= c.firstRow && y <= c.lastRow;
             EXPECT_EQ(image.pixel(10, y), inside ? kRedPixel : 0u)
                 << "width " << c.width << " row " << y;
+        }
+    }
+}
+
+TEST(CairoDrawContext, AliasedLinesAtAScaleFillTheirPixelsAt100PercentGrownToWholePixels)
+{
+    for (const auto& c : testing::kScaledLineCases) {
+        const CPixelScale scale(c.scale);
+        const int size = static_cast<int>(scale.toPixels(12));
+        const int across = static_cast<int>(scale.toPixels(8));
+        for (const bool horizontal : {true, false}) {
+            CairoTestImage image(size, size, c.scale);
+            image.context.setFrameColor(kRed);
+            image.context.setLineWidth(c.width);
+            image.context.setDrawMode(kAliasing);
+            if (horizontal)
+                image.context.drawLine(CPoint(0, 5), CPoint(12, 5));
+            else
+                image.context.drawLine(CPoint(5, 0), CPoint(5, 12));
+            for (int i = 0; i < size; ++i) {
+                const bool inside = i >= c.first && i <= c.last;
+                EXPECT_EQ(horizontal ? image.pixel(across, i) : image.pixel(i, across),
+                          inside ? kRedPixel : 0u)
+                    << "scale " << c.scale << " width " << c.width
+                    << (horizontal ? " row " : " column ") << i;
+            }
         }
     }
 }

@@ -39,8 +39,9 @@ private:
     CPoint lineEnd(const CPoint& point, bool horizontal, bool vertical) const;
     // The stroke's width in surface pixels.
     double strokeWidth() const { return pixelScale.lineWidth(lineWidth); }
-    // Shifts a surface coordinate by half a pixel where an aliased odd-width line would blur.
-    double crisp(double coordinate) const;
+    // The surface coordinate a horizontal line's middle runs along (a vertical one's
+    // likewise) for a layout coordinate, so aliased lines cover whole pixels.
+    double lineCentre(double layout) const;
 
     CairoHandle cr;
     CRect clipRect; // layout coordinates of the surface

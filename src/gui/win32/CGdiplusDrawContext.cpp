@@ -61,8 +61,12 @@ int fontStyle(const CFontDesc& desc)
 }
 } // namespace
 
-CGdiplusDrawContext::CGdiplusDrawContext(Gdiplus::Bitmap& target, const CRect& surfaceSize)
-    : graphics(std::make_unique<Gdiplus::Graphics>(&target)), deviceClip(surfaceSize)
+// Everything is drawn in surface pixels with GDI+'s identity transform: each call maps its
+// layout coordinates itself, so edges land on whole pixels at every scale.
+CGdiplusDrawContext::CGdiplusDrawContext(Gdiplus::Bitmap& target, const CRect& surfaceSize,
+                                         double scale)
+    : CDrawContext(scale), graphics(std::make_unique<Gdiplus::Graphics>(&target)),
+      clipRect(surfaceSize)
 {
     // Pixel i spans [i, i + 1): whole coordinates are pixel edges.
     graphics->SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
@@ -72,31 +76,17 @@ CGdiplusDrawContext::CGdiplusDrawContext(Gdiplus::Bitmap& target, const CRect& s
 
 CGdiplusDrawContext::~CGdiplusDrawContext() = default;
 
-void CGdiplusDrawContext::setOffset(const CPoint& newOffset)
-{
-    CDrawContext::setOffset(newOffset);
-    // The clip stays where it is on the surface; only the origin moves.
-    applyClipAndOrigin();
-}
-
+// The clip stays where it is on the surface when the origin moves later.
 void CGdiplusDrawContext::setClipRect(const CRect& clip)
 {
-    deviceClip = clip;
-    deviceClip.offset(offset.x, offset.y);
-    applyClipAndOrigin();
-}
-
-// The clip is set in surface coordinates, then the origin moved, so the two never mix.
-void CGdiplusDrawContext::applyClipAndOrigin()
-{
-    graphics->ResetTransform();
-    graphics->SetClip(toGdiplus(deviceClip));
-    graphics->TranslateTransform(real(offset.x), real(offset.y));
+    clipRect = clip;
+    clipRect.offset(offset.x, offset.y);
+    graphics->SetClip(toGdiplus(toSurface(clip)));
 }
 
 CRect CGdiplusDrawContext::getClipRect() const
 {
-    CRect clip = deviceClip;
+    CRect clip = clipRect;
     return clip.offset(-offset.x, -offset.y);
 }
 
@@ -106,14 +96,19 @@ void CGdiplusDrawContext::applyAntialiasing(bool antialias)
                                          : Gdiplus::SmoothingModeNone);
 }
 
-double CGdiplusDrawContext::crisp(double coordinate) const
+// At 100 % an aliased line of odd width sits on the pixels after its coordinate (a 1-pixel
+// line at y fills row y), one of even width straddles it. At any scale the line starts
+// where that band of rows starts, as a rectangle's edge there would, and is its width in
+// whole pixels thick: a 1-pixel line at y fills the rows of layout row y at 200 %.
+double CGdiplusDrawContext::lineCentre(double layout) const
 {
-    const double width = std::round(lineWidth);
-    const bool oddWidth = std::fmod(width, 2.0) == 1.0;
-    if (drawMode != kAliasing || !oddWidth)
-        return coordinate;
-    // An odd-width line centred on a pixel's middle covers whole pixels.
-    return std::floor(coordinate) + 0.5;
+    if (drawMode != kAliasing)
+        return pixelScale.toPixels(layout);
+    const bool oddWidth = std::fmod(std::round(lineWidth), 2.0) == 1.0;
+    const double centre = oddWidth ? std::floor(layout) + 0.5 : layout;
+    if (pixelScale.isIdentity())
+        return centre;
+    return pixelScale.toPixels(centre - lineWidth * 0.5) + strokeWidth() * 0.5;
 }
 
 namespace {
@@ -121,7 +116,7 @@ std::unique_ptr<Gdiplus::Pen> makePen(const CColor& color, double width, CLineSt
 {
     auto pen = std::make_unique<Gdiplus::Pen>(toGdiplus(color), real(width));
     if (style == kLineOnOffDash) {
-        // Three widths on, three off, as on the other platforms.
+        // Three widths on, three off, as on the other platforms (GDI+ counts in widths).
         const Gdiplus::REAL pattern[] = {3.0f, 3.0f};
         pen->SetDashPattern(pattern, 2);
     }
@@ -148,51 +143,62 @@ void CGdiplusDrawContext::fillBand(const CColor& color, const CRect& band)
 void CGdiplusDrawContext::drawRect(const CRect& rect, CDrawStyle style)
 {
     applyAntialiasing(drawMode == kAntiAliasing);
+    const CRect pixels = toSurface(rect);
     if (style == kDrawFilled || style == kDrawFilledAndStroked)
-        fillBand(fillColor, rect);
+        fillBand(fillColor, pixels);
     if (style != kDrawStroked && style != kDrawFilledAndStroked)
         return;
     // The stroke lies inside the rectangle, on its outermost pixels.
+    const double w = strokeWidth();
     if (lineStyle == kLineSolid) {
-        const double w = lineWidth;
-        fillBand(frameColor, CRect(rect.left, rect.top, rect.right, rect.top + w));
-        fillBand(frameColor, CRect(rect.left, rect.bottom - w, rect.right, rect.bottom));
-        fillBand(frameColor, CRect(rect.left, rect.top + w, rect.left + w, rect.bottom - w));
-        fillBand(frameColor, CRect(rect.right - w, rect.top + w, rect.right, rect.bottom - w));
+        const CRect& p = pixels;
+        fillBand(frameColor, CRect(p.left, p.top, p.right, p.top + w));
+        fillBand(frameColor, CRect(p.left, p.bottom - w, p.right, p.bottom));
+        fillBand(frameColor, CRect(p.left, p.top + w, p.left + w, p.bottom - w));
+        fillBand(frameColor, CRect(p.right - w, p.top + w, p.right, p.bottom - w));
         return;
     }
-    const double half = lineWidth * 0.5;
-    const auto pen = makePen(frameColor, lineWidth, lineStyle);
-    graphics->DrawRectangle(pen.get(), real(rect.left + half), real(rect.top + half),
-                            real(rect.getWidth() - lineWidth), real(rect.getHeight() - lineWidth));
+    const double half = w * 0.5;
+    const auto pen = makePen(frameColor, w, lineStyle);
+    graphics->DrawRectangle(pen.get(), real(pixels.left + half), real(pixels.top + half),
+                            real(pixels.getWidth() - w), real(pixels.getHeight() - w));
+}
+
+CPoint CGdiplusDrawContext::lineEnd(const CPoint& point, bool horizontal, bool vertical) const
+{
+    const CPoint moved(point.x + offset.x, point.y + offset.y);
+    if (!horizontal && !vertical)
+        return pixelScale.toPixelPoint(moved);
+    // A horizontal or vertical line runs along whole pixels; its ends are edges.
+    return {vertical ? lineCentre(moved.x) : pixelScale.toPixels(moved.x),
+            horizontal ? lineCentre(moved.y) : pixelScale.toPixels(moved.y)};
 }
 
 void CGdiplusDrawContext::drawLine(const CPoint& from, const CPoint& to)
 {
     applyAntialiasing(drawMode == kAntiAliasing);
-    // Horizontal and vertical lines sit on the pixel rows or columns of their coordinate,
-    // from the start point up to the end point.
     const bool horizontal = from.y == to.y;
     const bool vertical = from.x == to.x;
+    const CPoint start = lineEnd(from, horizontal, vertical);
+    const CPoint end = lineEnd(to, horizontal, vertical);
+    const double width = strokeWidth();
+    // Horizontal and vertical lines sit on the pixel rows or columns of their coordinate,
+    // from the start point up to the end point.
     if (lineStyle == kLineSolid && horizontal != vertical) {
-        const double half = lineWidth * 0.5;
+        const double half = width * 0.5;
         if (horizontal) {
-            const double top = crisp(from.y) - half;
+            const double top = start.y - half;
             fillBand(frameColor,
-                     CRect(std::min(from.x, to.x), top, std::max(from.x, to.x), top + lineWidth));
+                     CRect(std::min(start.x, end.x), top, std::max(start.x, end.x), top + width));
         } else {
-            const double left = crisp(from.x) - half;
+            const double left = start.x - half;
             fillBand(frameColor,
-                     CRect(left, std::min(from.y, to.y), left + lineWidth, std::max(from.y, to.y)));
+                     CRect(left, std::min(start.y, end.y), left + width, std::max(start.y, end.y)));
         }
         return;
     }
-    const auto pen = makePen(frameColor, lineWidth, lineStyle);
-    const double y1 = horizontal ? crisp(from.y) : from.y;
-    const double y2 = horizontal ? crisp(to.y) : to.y;
-    const double x1 = vertical ? crisp(from.x) : from.x;
-    const double x2 = vertical ? crisp(to.x) : to.x;
-    graphics->DrawLine(pen.get(), real(x1), real(y1), real(x2), real(y2));
+    const auto pen = makePen(frameColor, width, lineStyle);
+    graphics->DrawLine(pen.get(), real(start.x), real(start.y), real(end.x), real(end.y));
 }
 
 std::wstring CGdiplusDrawContext::resolveFontFamily(const char* requested)
@@ -228,13 +234,13 @@ double CGdiplusDrawContext::getStringWidth(const char* text)
     const Gdiplus::FontFamily* family = fontFamily();
     if (!family)
         return 0.0;
-    const Gdiplus::Font gdiFont(family, real(font->size), fontStyle(*font), Gdiplus::UnitPixel);
+    const Gdiplus::Font gdiFont(family, real(fontPixels()), fontStyle(*font), Gdiplus::UnitPixel);
     const std::wstring wide = widenText(text);
     const auto format = makeStringFormat(kLeftText);
     Gdiplus::RectF bounds;
     graphics->MeasureString(wide.c_str(), static_cast<INT>(wide.size()), &gdiFont,
                             Gdiplus::PointF(0.0f, 0.0f), format.get(), &bounds);
-    return bounds.Width;
+    return pixelScale.toLayout(bounds.Width);
 }
 
 void CGdiplusDrawContext::drawString(const char* text, const CRect& rect, CHoriTxtAlign align,
@@ -245,22 +251,19 @@ void CGdiplusDrawContext::drawString(const char* text, const CRect& rect, CHoriT
     const Gdiplus::FontFamily* family = fontFamily();
     if (!family)
         return;
-    const Gdiplus::Font gdiFont(family, real(font->size), fontStyle(*font), Gdiplus::UnitPixel);
+    const Gdiplus::Font gdiFont(family, real(fontPixels()), fontStyle(*font), Gdiplus::UnitPixel);
     const std::wstring wide = widenText(text);
     const auto format = makeStringFormat(align);
     const Gdiplus::SolidBrush brush(toGdiplus(fontColor));
     graphics->SetTextRenderingHint(antialias ? Gdiplus::TextRenderingHintAntiAlias
                                              : Gdiplus::TextRenderingHintSingleBitPerPixel);
-    graphics->DrawString(wide.c_str(), static_cast<INT>(wide.size()), &gdiFont, toGdiplus(rect),
-                         format.get(), &brush);
+    graphics->DrawString(wide.c_str(), static_cast<INT>(wide.size()), &gdiFont,
+                         toGdiplus(toSurface(rect)), format.get(), &brush);
 }
 
 void CGdiplusDrawContext::drawPixels(const CPixelImage& image, const CRect& target,
                                      const CPoint& source, float alpha)
 {
-    // The graphics' transform moves layout coordinates by the offset; the target is in
-    // surface pixels.
-    const CRect local = CRect(target).offset(-offset.x, -offset.y);
     // GDI+ only reads the pixels here; the bitmap borrows the image's memory.
     Gdiplus::Bitmap pixels(image.width, image.height, image.width * 4, PixelFormat32bppPARGB,
                            reinterpret_cast<BYTE*>(const_cast<uint32_t*>(image.pixels.data())));
@@ -272,7 +275,8 @@ void CGdiplusDrawContext::drawPixels(const CPixelImage& image, const CRect& targ
         matrix.m[3][3] = alpha;
         attributes.SetColorMatrix(&matrix);
     }
-    graphics->DrawImage(&pixels, toGdiplus(local), real(source.x), real(source.y),
+    // Source and target have the same size: the pixels are copied one to one.
+    graphics->DrawImage(&pixels, toGdiplus(target), real(source.x), real(source.y),
                         real(target.getWidth()), real(target.getHeight()), Gdiplus::UnitPixel,
                         alpha < 1.0f ? &attributes : nullptr);
 }

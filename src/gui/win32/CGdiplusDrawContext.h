@@ -1,6 +1,9 @@
 // The draw context on GDI+: draws into a 32-bit premultiplied ARGB bitmap (the window's
 // off-screen buffer, or an image in tests). Pixel edges lie on whole coordinates as with
 // cairo, so a rectangle from 2 to 10 covers pixels 2 to 9 and both platforms draw alike.
+// At a scale it maps each call's layout coordinates onto surface pixels as the cairo
+// context does (GDI+'s own transform stays the identity), so edges, strokes and text land
+// on the same pixels on both platforms at every scale.
 // Text uses Arial, or Tahoma, or DejaVu Sans, whichever the system has first (wine
 // without Microsoft's fonts has only the last).
 #pragma once
@@ -21,14 +24,14 @@ namespace jrq {
 
 class CGdiplusDrawContext : public CDrawContext {
 public:
-    // Draws on target (which the caller keeps alive, with GDI+ running); the clip starts
-    // as the whole of surfaceSize.
-    CGdiplusDrawContext(Gdiplus::Bitmap& target, const CRect& surfaceSize);
+    // Draws on target (which the caller keeps alive, with GDI+ running) at a scale (surface
+    // pixels per layout pixel); the clip starts as the whole of surfaceSize (layout
+    // coordinates).
+    CGdiplusDrawContext(Gdiplus::Bitmap& target, const CRect& surfaceSize, double scale = 1.0);
     ~CGdiplusDrawContext() override;
     CGdiplusDrawContext(const CGdiplusDrawContext&) = delete;
     CGdiplusDrawContext& operator=(const CGdiplusDrawContext&) = delete;
 
-    void setOffset(const CPoint& newOffset) override;
     void setClipRect(const CRect& clip) override;
     CRect getClipRect() const override;
 
@@ -47,15 +50,22 @@ protected:
                     float alpha) override;
 
 private:
-    void applyClipAndOrigin();
     void applyAntialiasing(bool antialias);
+    // Fills a band given in surface pixels.
     void fillBand(const CColor& color, const CRect& band);
-    // Shifts coordinates by half a pixel where an aliased odd-width line would blur.
-    double crisp(double coordinate) const;
+    // A line's end in surface pixels; horizontal and vertical lines snap to pixels.
+    CPoint lineEnd(const CPoint& point, bool horizontal, bool vertical) const;
+    // The stroke's width in surface pixels.
+    double strokeWidth() const { return pixelScale.lineWidth(lineWidth); }
+    // The surface coordinate a horizontal line's middle runs along (a vertical one's
+    // likewise) for a layout coordinate, so aliased lines cover whole pixels.
+    double lineCentre(double layout) const;
+    // The current font's size in surface pixels.
+    double fontPixels() const { return font->size * getScale(); }
     const Gdiplus::FontFamily* fontFamily();
 
     std::unique_ptr<Gdiplus::Graphics> graphics;
-    CRect deviceClip; // surface coordinates
+    CRect clipRect; // layout coordinates of the surface
     // The family of the current font's name, looked up once per name.
     std::pair<std::string, std::unique_ptr<Gdiplus::FontFamily>> cachedFamily;
 };

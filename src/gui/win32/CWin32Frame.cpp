@@ -3,6 +3,7 @@
 #include "gui/core/CFrame.h"
 #include "gui/core/VSTGUIEditorInterface.h"
 #include "gui/win32/CGdiplusDrawContext.h"
+#include "gui/win32/Win32DpiAwarenessScope.h"
 #include "gui/win32/Win32Input.h"
 #include "shell/PluginFactory.h"
 
@@ -56,6 +57,7 @@ bool isAltDown()
     return GetKeyState(VK_MENU) < 0;
 }
 
+// A pointer position of a mouse message, in window pixels.
 CPoint pointOf(LPARAM lParam)
 {
     return CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
@@ -75,15 +77,30 @@ std::unique_ptr<IPlatformFrame> CWin32Frame::create(CFrame& frame, void* parentW
 
 CWin32Frame::CWin32Frame(CFrame& owner) : frame(owner) {}
 
+SIZE CWin32Frame::pixelSize() const
+{
+    const CRect pixels = frame.getPixelScale().toPixels(frame.getViewSize());
+    return {static_cast<LONG>(std::lround(pixels.getWidth())),
+            static_cast<LONG>(std::lround(pixels.getHeight()))};
+}
+
+CPoint CWin32Frame::toFrame(const CPoint& pixels) const
+{
+    return frame.getPixelScale().toLayout(pixels);
+}
+
 bool CWin32Frame::open(HWND parent)
 {
     if (!acquireWindowClass(&CWin32Frame::windowProc))
         return false;
-    const CRect& size = frame.getViewSize();
-    window = CreateWindowExW(
-        0, kWindowClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0,
-        static_cast<int>(std::lround(size.getWidth())),
-        static_cast<int>(std::lround(size.getHeight())), parent, nullptr, moduleInstance(), this);
+    const SIZE size = pixelSize();
+    {
+        // The window's DPI awareness is fixed when it is made; the thread's goes back at once.
+        const Win32DpiAwarenessScope perMonitor;
+        window = CreateWindowExW(0, kWindowClassName, L"",
+                                 WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0,
+                                 size.cx, size.cy, parent, nullptr, moduleInstance(), this);
+    }
     if (!window) {
         releaseWindowClass();
         return false;
@@ -105,12 +122,29 @@ CWin32Frame::~CWin32Frame()
     releaseWindowClass();
 }
 
-void CWin32Frame::invalidRect(const CRect& rect)
+void CWin32Frame::invalidRect(const CRect& layoutRect)
 {
+    const CRect rect = frame.getPixelScale().toPixels(layoutRect);
     const RECT area{
         static_cast<LONG>(std::floor(rect.left)), static_cast<LONG>(std::floor(rect.top)),
         static_cast<LONG>(std::ceil(rect.right)), static_cast<LONG>(std::ceil(rect.bottom))};
     InvalidateRect(window, &area, FALSE);
+}
+
+void CWin32Frame::onScaleChanged()
+{
+    if (!window)
+        return;
+    const SIZE size = pixelSize();
+    SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    // The buffer takes the new size now rather than at the next paint, so the old one's
+    // memory goes at once (a paint makes it again if this fails).
+    if (const HDC screen = GetDC(window)) {
+        buffer.prepare(screen, size.cx, size.cy);
+        ReleaseDC(window, screen);
+    }
+    InvalidateRect(window, nullptr, FALSE);
 }
 
 void CWin32Frame::setKeyboardFocus(bool wanted)
@@ -212,14 +246,17 @@ void CWin32Frame::paint()
     PAINTSTRUCT paintStruct;
     const HDC target = BeginPaint(window, &paintStruct);
     const CRect& size = frame.getViewSize();
+    const SIZE pixels = pixelSize();
     const RECT& area = paintStruct.rcPaint;
-    if (target && buffer.prepare(target, static_cast<int>(std::lround(size.getWidth())),
-                                 static_cast<int>(std::lround(size.getHeight())))) {
+    if (target && buffer.prepare(target, pixels.cx, pixels.cy)) {
         {
-            // The context (and its GDI+ graphics) ends before GDI copies the buffer.
+            // The context (and its GDI+ graphics) ends before GDI copies the buffer. The
+            // layout area covers every pixel of the damaged one.
             CGdiplusDrawContext context(buffer.getBitmap(),
-                                        CRect(0, 0, size.getWidth(), size.getHeight()));
-            frame.drawRect(&context, CRect(area.left, area.top, area.right, area.bottom));
+                                        CRect(0, 0, size.getWidth(), size.getHeight()),
+                                        frame.getScale());
+            frame.drawRect(&context, frame.getPixelScale().toLayout(
+                                         CRect(area.left, area.top, area.right, area.bottom)));
         }
         buffer.copyTo(target, area);
     }
@@ -243,7 +280,7 @@ void CWin32Frame::onButtonDown(UINT message, WPARAM wParam, LPARAM lParam)
     if (GetCapture() != window)
         SetCapture(window);
     pressedButtons |= buttonOfMessage(message);
-    lastMousePosition = pointOf(lParam);
+    lastMousePosition = toFrame(pointOf(lParam));
     CPoint where = lastMousePosition;
     frame.onMouseDown(where, buttons);
 }
@@ -256,7 +293,7 @@ void CWin32Frame::onButtonUp(UINT message, WPARAM wParam, LPARAM lParam)
         released | (buttonStateFromMouseFlags(static_cast<uint32_t>(wParam), isAltDown()) &
                     (kShift | kControl | kAlt));
     pressedButtons &= ~released;
-    lastMousePosition = pointOf(lParam);
+    lastMousePosition = toFrame(pointOf(lParam));
     CPoint where = lastMousePosition;
     frame.onMouseUp(where, buttons);
     if (pressedButtons == 0 && GetCapture() == window)
@@ -272,7 +309,7 @@ void CWin32Frame::onMouseMove(WPARAM wParam, LPARAM lParam)
         track.hwndTrack = window;
         trackingMouseLeave = TrackMouseEvent(&track) != FALSE;
     }
-    lastMousePosition = pointOf(lParam);
+    lastMousePosition = toFrame(pointOf(lParam));
     CPoint where = lastMousePosition;
     frame.onMouseMoved(where,
                        buttonStateFromMouseFlags(static_cast<uint32_t>(wParam), isAltDown()));
@@ -306,7 +343,7 @@ bool CWin32Frame::onWheel(UINT message, WPARAM wParam, LPARAM lParam)
         static_cast<float>(GET_WHEEL_DELTA_WPARAM(wParam)) / static_cast<float>(WHEEL_DELTA);
     const CMouseWheelAxis axis = message == WM_MOUSEHWHEEL ? kMouseWheelAxisX : kMouseWheelAxisY;
     const int32_t buttons = buttonStateFromMouseFlags(GET_KEYSTATE_WPARAM(wParam), isAltDown());
-    return frame.onWheel(CPoint(screen.x, screen.y), axis, distance, buttons);
+    return frame.onWheel(toFrame(CPoint(screen.x, screen.y)), axis, distance, buttons);
 }
 
 bool CWin32Frame::onKey(UINT message, WPARAM wParam)

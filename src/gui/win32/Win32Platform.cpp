@@ -5,6 +5,7 @@
 #include "gui/dialogs/CWin32FileSelector.h"
 #include "gui/win32/CWin32Frame.h"
 #include "gui/win32/CWin32ResourceProvider.h"
+#include "gui/win32/Win32DesktopScale.h"
 
 namespace jrq {
 
@@ -14,6 +15,7 @@ void installWin32Platform()
     static CWin32ResourceProvider moduleResources;
     CResourceProvider::install(&moduleResources);
     CFrame::setPlatformFrameFactory(&CWin32Frame::create);
+    CFrame::setDesktopScaleQuery(&Win32DesktopScale::query);
     CNewFileSelector::setPlatformFactory(&CWin32FileSelector::create);
 }
 

@@ -28,12 +28,15 @@ struct GdiplusTestImage {
     int width;
     int height;
 
-    GdiplusTestImage(int imageWidth, int imageHeight)
+    // An image of imageWidth x imageHeight pixels, drawn on at a scale.
+    GdiplusTestImage(int imageWidth, int imageHeight, double scale = 1.0)
         : bitmap(std::make_unique<Gdiplus::Bitmap>(imageWidth, imageHeight, PixelFormat32bppPARGB)),
           width(imageWidth), height(imageHeight)
     {
         // A new GDI+ bitmap is transparent black, as a new cairo image is.
-        context = std::make_unique<CGdiplusDrawContext>(*bitmap, CRect(0, 0, width, height));
+        const CPixelScale pixels(scale);
+        context = std::make_unique<CGdiplusDrawContext>(
+            *bitmap, CRect(0, 0, pixels.toLayout(width), pixels.toLayout(height)), scale);
     }
     ~GdiplusTestImage()
     {
