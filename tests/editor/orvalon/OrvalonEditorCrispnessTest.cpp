@@ -83,15 +83,22 @@ protected:
                 return view->getViewSize();
         return {};
     }
-    // The darkness of the text in a rectangle of the window: how far each pixel is below
-    // the field's ground, summed.
-    static double ink(const Image& image, const CRect& pixels)
+    // The darkness of the text inside a field of the window (its border left out): how far
+    // each pixel is below the field's light ground, summed.
+    static double ink(const Image& image, const CRect& field, double border)
     {
-        const double ground = luminance(at(image, int(pixels.left) + 1, int(pixels.top) + 1));
+        const int left = int(std::ceil(field.left + border));
+        const int right = int(std::floor(field.right - border));
+        const int top = int(std::ceil(field.top + border));
+        const int bottom = int(std::floor(field.bottom - border));
+        double ground = 0.0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                ground = std::max(ground, luminance(at(image, x, y)));
         double sum = 0.0;
-        for (int y = int(pixels.top) + 1; y < int(pixels.bottom) - 1; ++y)
-            for (int x = int(pixels.left) + 1; x < int(pixels.right) - 1; ++x)
-                sum += std::max(0.0, ground - luminance(at(image, x, y)));
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                sum += ground - luminance(at(image, x, y));
         return sum;
     }
 
@@ -109,7 +116,8 @@ TEST_F(OrvalonEditorCrispness, At200PercentStrokesAreTwiceAsWideAndEdgesAreNotRe
 
     // Text strokes: twice as wide and twice as long is four times the ink. Strokes that
     // stayed one pixel wide would give about twice; a blur spreads ink but keeps its sum.
-    const double inkRatio = ink(large, CPixelScale(2.0).toPixels(field100)) / ink(normal, field100);
+    const double inkRatio =
+        ink(large, CPixelScale(2.0).toPixels(field100), 4.0) / ink(normal, field100, 2.0);
     RecordProperty("text_ink_ratio", std::to_string(inkRatio));
     EXPECT_GT(inkRatio, 3.2);
     EXPECT_LT(inkRatio, 4.8);
