@@ -91,6 +91,7 @@ function(_jrq_embedded_resources_source target entries output)
     endif()
     set(symbol ${prefix}_${index})
     string(APPEND assembly
+      "asm(\".pushsection .rodata.jrq_resources,\\\"a\\\"\\n\"\n"
       "    \".balign 16\\n\"\n"
       "    \".globl ${symbol}\\n\"\n"
       "    \".hidden ${symbol}\\n\"\n"
@@ -101,7 +102,8 @@ function(_jrq_embedded_resources_source target entries output)
       "    \".globl ${symbol}_size\\n\"\n"
       "    \".hidden ${symbol}_size\\n\"\n"
       "    \"${symbol}_size:\\n\"\n"
-      "    \".8byte .L${symbol}_end - ${symbol}\\n\"\n")
+      "    \".8byte .L${symbol}_end - ${symbol}\\n\"\n"
+      "    \".popsection\\n\");\n")
     string(APPEND declarations
       "[[gnu::visibility(\"hidden\")]] extern const uint8_t ${symbol}[];\n"
       "[[gnu::visibility(\"hidden\")]] extern const uint64_t ${symbol}_size;\n")
@@ -129,9 +131,8 @@ function(_jrq_embedded_resources_source target entries output)
 #include <span>
 
 // Read-only data of this module only: the symbols are hidden, so two modules loaded into
-// one host never see each other's.
-asm(\".pushsection .rodata.jrq_resources,\\\"a\\\"\\n\"
-@assembly@    \".popsection\\n\");
+// one host never see each other's. One statement per file keeps each string short.
+@assembly@
 
 extern \"C\" {
 @declarations@}
