@@ -1,11 +1,13 @@
 # The editors' artwork, drawn at build time by editor_artwork_generator (src/artwork).
 #
 # jrq_add_editor_artwork(<module target> <orvalon2|orvalon|pimlet>)
-#   Embeds every bitmap of that deliverable's editor in the module with jrq_add_resources:
-#   numeric ids for the bitmaps, the name for the one PNG found by name. The pictures are
-#   drawn into ${CMAKE_BINARY_DIR}/resources/<deliverable>/ by the target
-#   editor_artwork_<deliverable>; in a cross-build the generator is compiled and run on the
-#   build machine.
+#   Embeds every bitmap of that deliverable's editor in the module, at every scale, as the
+#   banded pictures of the object library editor_pictures_<deliverable> (jrq_add_resources:
+#   numeric ids for the bitmaps, the name for the one picture found by name). The pictures
+#   are drawn into ${CMAKE_BINARY_DIR}/resources/<deliverable>/ by the target
+#   editor_artwork_<deliverable>: the PNGs at 100 % (tests, contact sheets, previews) and
+#   "<id>@<percent>.jrqpic" at each scale; in a cross-build the generator is compiled and run
+#   on the build machine.
 
 set(JRQ_EDITOR_ARTWORK_DIR ${CMAKE_BINARY_DIR}/resources CACHE INTERNAL "")
 
@@ -34,25 +36,64 @@ function(jrq_editor_artwork_files deliverable out_var)
   set(${out_var} ${files} PARENT_SCOPE)
 endfunction()
 
-# Defines the target editor_artwork_<deliverable> that draws the deliverable's pictures with
-# the given generator (an executable path; generator_target is what builds it).
-function(jrq_editor_artwork_target deliverable generator generator_target)
+# The scales the editors are drawn at, in percent (ArtworkCatalog::kScales).
+set(JRQ_EDITOR_SCALES 100 125 150 175 200 CACHE INTERNAL "")
+
+# The banded pictures of each file at each scale, as <key>@<percent>=<file> (a numbered
+# file's key is its id, the other's its file name).
+function(jrq_editor_picture_entries deliverable out_var)
   jrq_editor_artwork_files(${deliverable} files)
   set(dir ${JRQ_EDITOR_ARTWORK_DIR}/${deliverable})
-  list(TRANSFORM files PREPEND ${dir}/ OUTPUT_VARIABLE outputs)
+  set(entries "")
+  foreach(file ${files})
+    string(REGEX REPLACE "^([0-9]+)\\.png$" "\\1" key ${file})
+    string(REGEX REPLACE "\\.png$" "" stem ${file})
+    foreach(percent ${JRQ_EDITOR_SCALES})
+      list(APPEND entries "${key}@${percent}=${dir}/${stem}@${percent}.jrqpic")
+    endforeach()
+  endforeach()
+  set(${out_var} ${entries} PARENT_SCOPE)
+endfunction()
+
+# Defines the target editor_artwork_<deliverable> that draws the deliverable's pictures with
+# the given generator (an executable path; generator_target is what builds it). Each scale
+# is drawn by a process of its own, so the build runs them side by side.
+function(jrq_editor_artwork_target deliverable generator generator_target)
   jrq_editor_artwork_files(${deliverable} names)
-  add_custom_command(
-    OUTPUT ${outputs} ${dir}/contact-sheet.png ${dir}/contact-sheet-200.png
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
-    # fontconfig keeps its configuration until exit, which a sanitizer build would report as
-    # a leak of this build tool.
-    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-            ${generator} ${deliverable} ${dir} --contact-sheet ${dir}/contact-sheet.png
-            --expect ${names}
-    DEPENDS ${generator_target}
-    COMMENT "Drawing the editor artwork of ${deliverable}"
-    VERBATIM)
-  add_custom_target(editor_artwork_${deliverable} DEPENDS ${outputs})
+  set(dir ${JRQ_EDITOR_ARTWORK_DIR}/${deliverable})
+  list(TRANSFORM names PREPEND ${dir}/ OUTPUT_VARIABLE pngs)
+  jrq_editor_picture_entries(${deliverable} entries)
+  set(all_outputs ${pngs} ${dir}/contact-sheet.png ${dir}/contact-sheet-200.png)
+  foreach(percent ${JRQ_EDITOR_SCALES})
+    set(outputs "")
+    foreach(entry ${entries})
+      if(entry MATCHES "@${percent}=(.+)$")
+        list(APPEND outputs ${CMAKE_MATCH_1})
+      endif()
+    endforeach()
+    if(percent EQUAL 100)
+      # 100 %: the PNGs and the contact sheets too, and the check of the file list.
+      list(APPEND outputs ${pngs} ${dir}/contact-sheet.png ${dir}/contact-sheet-200.png)
+      set(arguments --contact-sheet ${dir}/contact-sheet.png --expect ${names})
+    else()
+      math(EXPR whole "${percent} / 100")
+      math(EXPR fraction "${percent} % 100")
+      set(arguments --scale ${whole}.${fraction} --no-png)
+    endif()
+    add_custom_command(
+      OUTPUT ${outputs}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+      # fontconfig keeps its configuration until exit, which a sanitizer build would report
+      # as a leak of this build tool.
+      COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+              ${generator} ${deliverable} ${dir} --banded ${arguments}
+      DEPENDS ${generator_target}
+      COMMENT "Drawing the editor artwork of ${deliverable} at ${percent} %"
+      VERBATIM)
+    list(APPEND all_outputs ${outputs})
+  endforeach()
+  list(REMOVE_DUPLICATES all_outputs)
+  add_custom_target(editor_artwork_${deliverable} DEPENDS ${all_outputs})
 endfunction()
 
 function(jrq_add_editor_artwork target deliverable)
@@ -60,11 +101,15 @@ function(jrq_add_editor_artwork target deliverable)
     message(STATUS "No artwork generator: ${target} carries no editor pictures")
     return()
   endif()
-  jrq_editor_artwork_files(${deliverable} files)
-  set(resources "")
-  foreach(file ${files})
-    string(REGEX REPLACE "^([0-9]+)\\.png$" "\\1" key ${file})
-    list(APPEND resources "${key}=${JRQ_EDITOR_ARTWORK_DIR}/${deliverable}/${file}")
-  endforeach()
-  jrq_add_resources(${target} DEPENDS editor_artwork_${deliverable} RESOURCES ${resources})
+  # One object library per deliverable, linked into each of its modules (VST 2.4, LV2).
+  set(pictures editor_pictures_${deliverable})
+  if(NOT TARGET ${pictures})
+    add_library(${pictures} OBJECT)
+    if(NOT WIN32)
+      target_link_libraries(${pictures} PRIVATE gui_cairo)
+    endif()
+    jrq_editor_picture_entries(${deliverable} entries)
+    jrq_add_resources(${pictures} DEPENDS editor_artwork_${deliverable} PICTURES ${entries})
+  endif()
+  target_link_libraries(${target} PRIVATE ${pictures})
 endfunction()

@@ -217,6 +217,14 @@ std::string ArtworkPiece::fileName() const
     return name ? std::string(name) : std::to_string(id) + ".png";
 }
 
+std::string ArtworkPiece::bandedFileName(double scale) const
+{
+    std::string stem = fileName();
+    if (stem.size() > 4 && stem.ends_with(".png"))
+        stem.resize(stem.size() - 4);
+    return stem + "@" + std::to_string(std::lround(scale * 100)) + ".jrqpic";
+}
+
 std::vector<ArtworkPiece> ArtworkCatalog::pieces(Deliverable deliverable)
 {
     Pieces pieces;
@@ -257,6 +265,16 @@ int ArtworkPiece::scaledFrameWidth(double scale) const
 int ArtworkPiece::scaledFrameHeight(double scale) const
 {
     return static_cast<int>(std::lround(frameHeight() * scale));
+}
+
+CPictureGeometry ArtworkPiece::geometry(double scale) const
+{
+    return {width,
+            height,
+            frameWidth(),
+            frameHeight(),
+            scaledFrameWidth(scale),
+            scaledFrameHeight(scale)};
 }
 
 bool ArtworkCatalog::isScale(double scale)

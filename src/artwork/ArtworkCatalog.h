@@ -4,6 +4,7 @@
 #pragma once
 
 #include "artwork/draw/Canvas.h"
+#include "gui/core/CPicture.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,6 +27,9 @@ struct ArtworkPiece {
     std::function<void(Canvas&)> draw;
 
     std::string fileName() const;
+    // The file of the picture at a scale as a banded picture: "<id>@<percent>.jrqpic", or
+    // the name without ".png" before the "@".
+    std::string bandedFileName(double scale) const;
     int frameHeight() const { return rowsPerColumn ? height / rowsPerColumn : height / frames; }
     int frameWidth() const { return rowsPerColumn ? width / columns() : width; }
     int rows() const { return rowsPerColumn ? rowsPerColumn : frames; }
@@ -38,6 +42,8 @@ struct ArtworkPiece {
     int scaledFrameHeight(double scale) const;
     int scaledWidth(double scale) const { return columns() * scaledFrameWidth(scale); }
     int scaledHeight(double scale) const { return rows() * scaledFrameHeight(scale); }
+    // The picture as the widget layer sees it at that scale.
+    CPictureGeometry geometry(double scale) const;
 };
 
 class ArtworkCatalog {

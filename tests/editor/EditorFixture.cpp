@@ -3,6 +3,7 @@
 #include "gui/core/CFrame.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -112,7 +113,7 @@ void saveWindowImage(const std::string& name)
 ModulePictures::ModulePictures(const std::string& folder)
 {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() != ".png")
+        if (entry.path().extension() != ".png" && entry.path().extension() != ".jrqpic")
             continue;
         std::ifstream file(entry.path(), std::ios::binary);
         files.emplace_back(entry.path().filename().string(),
@@ -127,21 +128,56 @@ ModulePictures::~ModulePictures()
     CResourceProvider::install(nullptr);
 }
 
+namespace {
+
+// The resource a file of the generator's folder stands for: "19009.png" and
+// "19009@150.jrqpic" are the id 19009, "bmp19029.png" and "bmp19029@150.jrqpic" the name
+// "bmp19029.png"; the percentage of a banded picture, 0 for a PNG.
+struct PictureFile {
+    std::string stem;
+    int32_t percent = 0;
+
+    explicit PictureFile(const std::string& fileName)
+    {
+        const size_t at = fileName.rfind('@');
+        if (at != std::string::npos && fileName.ends_with(".jrqpic")) {
+            stem = fileName.substr(0, at);
+            percent = std::atoi(fileName.c_str() + at + 1);
+        } else {
+            stem = fileName.substr(0, fileName.size() - 4);
+        }
+    }
+    bool isNumbered() const
+    {
+        return !stem.empty() && stem.find_first_not_of("0123456789") == std::string::npos;
+    }
+    std::string resourceName() const { return stem + ".png"; }
+};
+
+} // namespace
+
+// A PNG and its banded pictures go together.
 void ModulePictures::drop(const std::string& fileName)
 {
-    std::erase_if(files, [&](const auto& file) { return file.first == fileName; });
+    const std::string stem = PictureFile(fileName).stem;
+    std::erase_if(files, [&](const auto& file) { return PictureFile(file.first).stem == stem; });
     install();
 }
 
-// Numbered pictures under their id, the bezel under its name.
+// Numbered pictures under their id, the bezel under its name; PNGs whole at 100 %, banded
+// pictures at their scales, as the module carries them.
 void ModulePictures::install()
 {
     CResourceProvider::install(nullptr);
     table = std::make_unique<CPngResourceTable>();
     for (const auto& [name, bytes] : files) {
-        const std::string stem = name.substr(0, name.size() - 4);
-        if (!stem.empty() && stem.find_first_not_of("0123456789") == std::string::npos)
-            table->addImage(std::stoi(stem), bytes);
+        const PictureFile file(name);
+        if (file.percent > 0 && file.isNumbered())
+            table->addPicture(std::stoi(file.stem), file.percent, bytes);
+        else if (file.percent > 0)
+            table->addPicture(file.resourceName().c_str(), file.percent, bytes);
+        else if (file.isNumbered())
+            table->addImage(std::stoi(file.stem), bytes);
         else
             table->addImage(name.c_str(), bytes);
     }

@@ -73,8 +73,9 @@ const layout::ControlSpec& controlSpec(const layout::EditorLayout& editorLayout,
 // Writes the last headless window's image to the screenshot folder as <name>.png.
 void saveWindowImage(const std::string& name);
 
-// The pictures of one deliverable, read from the PNG files the generator drew: the
-// numbered ones under their ids, the others under their file names.
+// The pictures of one deliverable, read from the files the generator drew, as the module
+// carries them: the numbered ones under their ids, the others under their file names, the
+// banded pictures ("<id>@<percent>.jrqpic") at their scales and the PNGs at 100 %.
 class ModulePictures {
 public:
     explicit ModulePictures(const std::string& folder);

@@ -2,6 +2,7 @@
 
 #include "gui/core/CWholePicture.h"
 
+#include <cmath>
 #include <utility>
 
 namespace jrq {
@@ -29,6 +30,14 @@ std::shared_ptr<const CPicture> CResourceProvider::loadPicture(const char* resou
                                                                double scale)
 {
     return resourceName ? wholeImage(*this, resourceName, scale) : nullptr;
+}
+
+int32_t CResourceProvider::percentOf(double scale)
+{
+    if (!(scale > 0.0 && scale <= 100.0))
+        return 0;
+    const double percent = std::round(scale * 100.0);
+    return std::fabs(scale * 100.0 - percent) < 1e-6 ? static_cast<int32_t>(percent) : 0;
 }
 
 CResourceProvider* CResourceProvider::getInstalled()

@@ -27,6 +27,11 @@ public:
     // The provider bitmaps use; null means no resources (bitmaps are then empty).
     static CResourceProvider* getInstalled();
     static void install(CResourceProvider* provider);
+
+protected:
+    // A scale as the whole percentage that names its pictures (1.5: 150); 0 for a scale that
+    // is no whole percentage.
+    static int32_t percentOf(double scale);
 };
 
 } // namespace jrq
