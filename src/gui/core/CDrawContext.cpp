@@ -16,6 +16,15 @@ void CDrawContext::drawBitmap(const CBitmap& bitmap, const CRect& destination,
     CRect target = toSurface(destination);
     double sourceX = geometry.toPixelX(sourceOffset.x);
     double sourceY = geometry.toPixelY(sourceOffset.y);
+    // A frame is drawn at its own pixel size: where the destination's edges round to one
+    // pixel more than the frame has, that pixel keeps what is behind it rather than showing
+    // the first row or column of the next frame.
+    target.right = std::min(target.right, target.left + geometry.toPixelX(sourceOffset.x +
+                                                                          destination.getWidth()) -
+                                              sourceX);
+    target.bottom =
+        std::min(target.bottom,
+                 target.top + geometry.toPixelY(sourceOffset.y + destination.getHeight()) - sourceY);
     // Only the part of the source inside the picture is drawn; the rest of the destination
     // keeps what was there.
     if (sourceX < 0.0) {
