@@ -161,7 +161,7 @@ int main(int argc, char** argv)
             later.push_back(openings[i].milliseconds);
         std::sort(later.begin(), later.end());
         std::printf("| %.0f %% | %.1f | %.1f | %.1f |\n", scale * 100.0, first.milliseconds,
-                    later[later.size() / 2], openings.back().memoryMb);
+                    later[later.size() / 2], first.memoryMb);
     }
     return 0;
 }

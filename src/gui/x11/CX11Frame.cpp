@@ -270,6 +270,9 @@ void CX11Frame::paint()
     }
     cairo_surface_flush(backBuffer.get());
     const CRect pixels = frame.getPixelScale().toPixels(area);
+    // cairo may hand large images to the server through shared memory, and a server that
+    // cannot attach the segment answers with an error; that costs one frame, not the host.
+    X11ErrorTrap trap(display);
     const CairoHandle cr(cairo_create(windowSurface.get()));
     cairo_rectangle(cr.get(), pixels.left, pixels.top, pixels.getWidth(), pixels.getHeight());
     cairo_clip(cr.get());
