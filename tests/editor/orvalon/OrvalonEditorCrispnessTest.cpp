@@ -108,9 +108,9 @@ protected:
 
 TEST_F(OrvalonEditorCrispness, At200PercentStrokesAreTwiceAsWideAndEdgesAreNotResampled)
 {
-    const Image normal = shoot(1, "Orvalon2-main-100-reference");
+    const Image normal = shoot(1, "Orvalon2-crispness-100");
     const CRect field100 = nameField;
-    const Image large = shoot(5, "Orvalon2-main-200");
+    const Image large = shoot(5, "Orvalon2-crispness-200");
     ASSERT_EQ(cairo_image_surface_get_width(large.get()), 900);
     ASSERT_FALSE(field100.isEmpty());
 

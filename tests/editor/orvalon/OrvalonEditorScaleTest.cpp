@@ -189,6 +189,12 @@ TEST_P(OrvalonControlsAtScale, EveryControlIsHitAtItsCentreAndJustInsideItsEdges
     EXPECT_GT(expectControlsHitAtScale(edition.layout, *editor().getMainPage(),
                                        *editor().getSettingsPage(), factor),
               100);
+    // Both pages at this scale, for the record.
+    const std::string percent = EditorScale::choiceText(GetParam().choice);
+    screenshot(std::string(edition.name) + "-main-" + percent);
+    const CPoint logo = centreOf(layoutEntry(edition.tags.logoPlate));
+    click(logo.x, logo.y);
+    screenshot(std::string(edition.name) + "-settings-" + percent);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -369,6 +369,10 @@ TEST(PimletEditorAtScale, EveryControlIsHitAtItsCentreAndJustInsideItsEdges)
                                            *fixture.editor().getMainPage(),
                                            *fixture.editor().getSettingsPage(), factor),
                   50);
+        const std::string percent = EditorScale::choiceText(choice);
+        fixture.screenshot("Pimlet-main-" + percent);
+        fixture.clickOn(tags::kLogoPlate);
+        fixture.screenshot("Pimlet-settings-" + percent);
     }
 }
 
