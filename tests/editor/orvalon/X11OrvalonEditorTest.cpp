@@ -15,6 +15,8 @@
 
 #include "X11TestHost.h"
 
+#include <X11/keysym.h>
+
 namespace jrq::testing {
 namespace {
 
@@ -153,6 +155,16 @@ TEST_P(X11OrvalonEditorAtDesktopScale, OpensTwiceAsLargeAndGesturesKeepTheirAmou
     idleEditorFor(*plugin, 200);
     EXPECT_EQ(plugin->getParameter(toggle), before == 0.0f ? 1.0f : 0.0f);
     EXPECT_EQ(plugin->recorder().beginEdits(), (std::vector<int32_t>{kDrive, toggle}));
+
+    // Typed entry: a double click on Drive, and 6 typed is 6 dB, as at 100 %.
+    plugin->setParameter(tags.fineTune, 1.0f);
+    host.clickAt(parent, driveX, driveY);
+    host.clickAt(parent, driveX, driveY);
+    idleEditorFor(*plugin, 100);
+    host.typeKeys({XK_BackSpace, XK_BackSpace, XK_BackSpace, XK_BackSpace, XK_BackSpace,
+                   XK_BackSpace, XK_BackSpace, XK_BackSpace, XK_6, XK_Return});
+    idleEditorFor(*plugin, 100);
+    EXPECT_NEAR(plugin->getParameter(kDrive), 0.625f, 1e-5f); // (24 + 6) / 48
 
     // The settings page, photographed at 200 %.
     const auto [logoX, logoY] = centreOf(tags.logoPlate);
