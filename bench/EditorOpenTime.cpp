@@ -64,7 +64,7 @@ double memoryMb()
     PROCESS_MEMORY_COUNTERS_EX counters{};
     GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
                          sizeof counters);
-    return static_cast<double>(counters.PrivateUsage) / (1024.0 * 1024.0);
+    return static_cast<double>(counters.WorkingSetSize) / (1024.0 * 1024.0);
 }
 #else
 class HostWindow {

@@ -14,12 +14,12 @@ server="-screen 0 2048x1536x24 -noreset"
 for plugin in Orvalon2 Orvalon Pimlet; do
   echo "## JRQ $plugin, Linux ($build/vst/JRQ_$plugin.so)"
   xvfb-run -a -s "$server" "$build/bench/editor_open_time" "$build/vst/JRQ_$plugin.so" $scales
-  if [ -x "$windows/bench/editor_open_time.exe" ] && command -v wine64 >/dev/null; then
+  if [ -x "$windows/bench/editor_open_time.exe" ] && [ -x /usr/lib/wine/wine64 ]; then
     echo "## JRQ $plugin, 64-bit Windows under wine ($windows/vst/JRQ_$plugin.dll)"
     prefix=$(mktemp -d)
     WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
       xvfb-run -a -s "$server" sh -c '"$0" "$@"; status=$?; wineserver -w; exit $status' \
-      wine64 "$windows/bench/editor_open_time.exe" "$windows/vst/JRQ_$plugin.dll" $scales
+      /usr/lib/wine/wine64 "$windows/bench/editor_open_time.exe" "$windows/vst/JRQ_$plugin.dll" $scales
     rm -rf "$prefix"
   fi
 done

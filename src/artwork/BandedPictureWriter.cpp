@@ -92,12 +92,15 @@ std::vector<uint8_t> BandedPictureWriter::encode(const Canvas& canvas,
 
 // A strip or grid is cut between its frames, as many frame rows to a band as come nearest
 // to kBandHeight rows (one at least): showing one frame then decodes that frame's band and
-// nothing else. A picture of one frame (a page, drawn whole) is cut every kBandHeight rows.
+// nothing else. A picture of one frame (a page) is drawn whole whenever it is drawn, so it
+// is one band: every decode has a fixed cost (large under wine's GDI+), paid once.
 int BandedPictureWriter::bandHeightFor(const CPictureGeometry& geometry)
 {
     const int frame = geometry.pixelFrameHeight;
-    if (geometry.frameHeight <= 0 || geometry.height / geometry.frameHeight < 2 || frame <= 0)
+    if (geometry.frameHeight <= 0 || frame <= 0)
         return kBandHeight;
+    if (geometry.height / geometry.frameHeight < 2)
+        return std::max(1, geometry.pixelHeight());
     return frame * std::max(1, (kBandHeight + frame / 2) / frame);
 }
 

@@ -245,7 +245,9 @@ TEST(BandedPicture, ABandThatDoesNotDecodeToItsPlaceIsNothingAndIsNotTriedAgain)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto picture = CBandedPicture::open(withBand(good, 2, c.band), &countingDecoder);
+        // The picture reads its bytes in place: they must outlive it.
+        const Bytes blob = withBand(good, 2, c.band);
+        const auto picture = CBandedPicture::open(blob, &countingDecoder);
         ASSERT_TRUE(picture) << "the header still holds together";
         decodes = 0;
         int32_t top = 0;
@@ -258,8 +260,8 @@ TEST(BandedPicture, ABandThatDoesNotDecodeToItsPlaceIsNothingAndIsNotTriedAgain)
         EXPECT_FALSE(picture->decodeWhole(whole));
     }
     // The same bytes in their place decode.
-    const auto repaired =
-        CBandedPicture::open(withBand(good, 2, pngOf(20, 16)), &CPngDecoder::decode);
+    const Bytes repairedBlob = withBand(good, 2, pngOf(20, 16));
+    const auto repaired = CBandedPicture::open(repairedBlob, &CPngDecoder::decode);
     ASSERT_TRUE(repaired);
     EXPECT_EQ(pixelOf(*repaired, 3, 40), colourAt(3, 40 - 32));
 }
