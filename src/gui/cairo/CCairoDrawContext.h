@@ -35,13 +35,6 @@ private:
     void applyColor(const CColor& color);
     void applyFont();
     void applyStroke();
-    // A line's end in surface pixels; horizontal and vertical lines snap to pixels.
-    CPoint lineEnd(const CPoint& point, bool horizontal, bool vertical) const;
-    // The stroke's width in surface pixels.
-    double strokeWidth() const { return pixelScale.lineWidth(lineWidth); }
-    // The surface coordinate a horizontal line's middle runs along (a vertical one's
-    // likewise) for a layout coordinate, so aliased lines cover whole pixels.
-    double lineCentre(double layout) const;
 
     CairoHandle cr;
     CRect clipRect; // layout coordinates of the surface

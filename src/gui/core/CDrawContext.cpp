@@ -3,8 +3,34 @@
 #include "gui/core/CBitmap.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace jrq {
+
+// At 100 % an aliased line of odd width sits on the pixels after its coordinate (a 1-pixel
+// line at y fills row y), one of even width straddles it. At any scale the line starts
+// where that band of rows starts, as a rectangle's edge there would, and is its width in
+// whole pixels thick: a 1-pixel line at y fills the rows of layout row y at 200 %.
+double CDrawContext::lineCentre(double layout) const
+{
+    if (drawMode != kAliasing)
+        return pixelScale.toPixels(layout);
+    const bool oddWidth = std::fmod(std::round(lineWidth), 2.0) == 1.0;
+    const double centre = oddWidth ? std::floor(layout) + 0.5 : layout;
+    if (pixelScale.isIdentity())
+        return centre;
+    return pixelScale.toPixels(centre - lineWidth * 0.5) + strokeWidth() * 0.5;
+}
+
+CPoint CDrawContext::lineEnd(const CPoint& point, bool horizontal, bool vertical) const
+{
+    const CPoint moved(point.x + offset.x, point.y + offset.y);
+    if (!horizontal && !vertical)
+        return pixelScale.toPixelPoint(moved);
+    // A horizontal or vertical line runs along whole pixels; its ends are edges.
+    return {vertical ? lineCentre(moved.x) : pixelScale.toPixels(moved.x),
+            horizontal ? lineCentre(moved.y) : pixelScale.toPixels(moved.y)};
+}
 
 void CDrawContext::drawBitmap(const CBitmap& bitmap, const CRect& destination,
                               const CPoint& sourceOffset, float alpha)

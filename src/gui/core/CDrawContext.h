@@ -92,6 +92,13 @@ protected:
         CRect moved = rect;
         return pixelScale.toPixels(moved.offset(offset.x, offset.y));
     }
+    // A line's end in surface pixels; horizontal and vertical lines snap to pixels.
+    CPoint lineEnd(const CPoint& point, bool horizontal, bool vertical) const;
+    // The stroke's width in surface pixels.
+    double strokeWidth() const { return pixelScale.lineWidth(lineWidth); }
+    // The surface coordinate a horizontal line's middle runs along (a vertical one's
+    // likewise) for a layout coordinate, so aliased lines cover whole pixels.
+    double lineCentre(double layout) const;
     // Copies pixels of image, from source on, into target (surface pixels, same size).
     virtual void drawPixels(const CPixelImage& image, const CRect& target, const CPoint& source,
                             float alpha) = 0;

@@ -53,13 +53,6 @@ private:
     void applyAntialiasing(bool antialias);
     // Fills a band given in surface pixels.
     void fillBand(const CColor& color, const CRect& band);
-    // A line's end in surface pixels; horizontal and vertical lines snap to pixels.
-    CPoint lineEnd(const CPoint& point, bool horizontal, bool vertical) const;
-    // The stroke's width in surface pixels.
-    double strokeWidth() const { return pixelScale.lineWidth(lineWidth); }
-    // The surface coordinate a horizontal line's middle runs along (a vertical one's
-    // likewise) for a layout coordinate, so aliased lines cover whole pixels.
-    double lineCentre(double layout) const;
     // The current font's size in surface pixels.
     double fontPixels() const { return font->size * getScale(); }
     const Gdiplus::FontFamily* fontFamily();
